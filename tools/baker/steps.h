@@ -1,0 +1,21 @@
+#pragma once
+
+#include "job.h"
+
+namespace baker {
+
+// Each step looks through the source tree and adds a job for everything of its kind.
+
+/// `art/**/spr_Name.svg` and `art/**/spr_Name/<frame>.svg`.
+void addSpriteJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
+
+/// `art/icons/**.svg`.
+void addIconJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
+
+/// `audio/**/snd_Name.abc` and `.sox`.
+void addSoundJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
+
+/// Everything in `data/`, and the fonts, as they are.
+void addCopyJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
+
+} // namespace baker
