@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/vocabulary.h"
+
+#include <string_view>
+
+namespace tobrik {
+
+/// Whether the hero's age stage must do without this.
+bool CheckIfBlocked(Block block);
+/// The same for a need and its room.
+bool CheckIfBlocked(Need need);
+
+/// Whether every need reaches the named limit. If one doesn't, the limit's message panel opens.
+bool CheckLimit(std::string_view limit);
+/// Whether that one need reaches it. Opens nothing.
+bool CheckLimitPartial(std::string_view limit, Need need);
+
+} // namespace tobrik

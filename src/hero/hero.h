@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/vocabulary.h"
+
+// What the folders above this one ask of the hero and his wardrobe.
+namespace tobrik {
+
+class OutfitData;
+
+/// Creates the clothing data, with the bones of the skin files and nothing worn.
+OutfitData& CreateOutfitManager();
+/// Loads the pictures of everything that is worn.
+void InitOutfitAssets();
+/// Sets the hero up for an age stage.
+void CfgPlayerState(AgeStage stage);
+/// Ends a try-on, if there is one.
+void WardrobeTryReset();
+/// If the wardrobe is open and its row scrolls, notes where it stands in `OutfitData::cursorTabPos`.
+void WardrobeStoreScroll();
+
+} // namespace tobrik
