@@ -51,7 +51,7 @@ struct EnumArray {
     constexpr auto end() { return elements.end(); }
     constexpr auto begin() const { return elements.begin(); }
     constexpr auto end() const { return elements.end(); }
-    constexpr bool operator==(const EnumArray&) const = default;
+    bool operator==(const EnumArray&) const = default;
 };
 
 } // namespace tobrik
