@@ -4,6 +4,7 @@
 #include "wave.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace baker {
@@ -68,6 +69,16 @@ Wave runSox(const Scratch& scratch, const std::vector<std::string>& input, const
     return wave;
 }
 
+/// SoX turns a falling smooth sweep ("sawtooth 400/100") of any wave but a sine into a flat line. Its stepped sweep
+/// ("400-100") follows the same curve and works.
+void mendFallingSweeps(std::vector<std::string>& layer) {
+    for (std::size_t i = 1; i < layer.size(); ++i) {
+        double from = 0, to = 0;
+        if (std::sscanf(layer[i].c_str(), "%lf/%lf", &from, &to) == 2 && to < from && !layer[i - 1].starts_with("sin"))
+            std::ranges::replace(layer[i], '/', '-');
+    }
+}
+
 Wave followRecipe(const std::string& recipe) {
     constexpr double mixHeadroom = -12;
     const Scratch scratch;
@@ -78,6 +89,7 @@ Wave followRecipe(const std::string& recipe) {
         if (words.empty())
             continue;
         if (words[0] == "synth") {
+            mendFallingSweeps(words);
             mixture.mixIn(runSox(scratch, {"-n"}, words));
         } else if (words[0] == "mix" && mixture.peak() > 0) {
             mixture.amplify(fromDecibels(mixHeadroom) / mixture.peak());
