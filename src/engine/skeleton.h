@@ -40,6 +40,7 @@ public:
     const std::string& animation() const;
     double frameCount() const { return frameCount(animation()); }
     double frame() const;
+    /// Kept within the animation; `frameCount()` itself shows its last pose.
     void setFrame(double frame);
     /// Sets how long the crossfade from one animation to another takes. It is 0 until set.
     void setMix(std::string_view from, std::string_view to, double seconds);
@@ -54,7 +55,8 @@ public:
     void emptySlot(std::string_view slot);
 
     std::optional<BoneState> bone(std::string_view name, const Placement& placement) const;
-    /// The box around the posed figure, emptied slots included, since clothes stand in for them.
+    /// The box around the posed figure, emptied slots included, since clothes stand in for them. Props, which the
+    /// skin gives no picture, are left out.
     Rect bounds(const Placement& placement) const;
     void draw(Canvas& canvas, const Placement& placement, Colour tint, double alpha) const;
 

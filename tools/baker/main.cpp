@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         std::vector<Job> jobs;
         // The slowest come first, so that the threads finish together.
         addSoundJobs(sourceRoot, jobs);
+        addSkeletonJobs(sourceRoot, jobs);
         addSpriteJobs(sourceRoot, jobs);
         addIconJobs(sourceRoot, jobs);
         addCopyJobs(sourceRoot, jobs);

@@ -9,6 +9,9 @@ namespace baker {
 /// `art/**/spr_Name.svg` and `art/**/spr_Name/<frame>.svg`.
 void addSpriteJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
 
+/// `art/**/*.skeleton`, and the groups of the drawings that they show.
+void addSkeletonJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
+
 /// `art/icons/**.svg`.
 void addIconJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
 
