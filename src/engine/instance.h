@@ -130,7 +130,7 @@ private:
     std::shared_ptr<Instance*> life = std::make_shared<Instance*>(this);
     std::array<TimerState, TimerSlots> timers;
     Sprite picture;
-    mutable std::unique_ptr<Skeleton> figure;
+    std::unique_ptr<Skeleton> figure;
     double pictureFrame = 0;
     int number = 0;
     bool underPointer = false;

@@ -44,7 +44,10 @@ private:
     struct Particle {
         Vec2 position;
         double size, speed, direction, angle;
+        double phase; ///< Of its wiggles, in degrees.
         double age, life;
+
+        double swing(const ParticleRange& range) const;
     };
 
     ParticleType type;

@@ -1,0 +1,45 @@
+#include "playtest/answer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace playtest {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string toLine(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json boxOf(const engine::Instance& instance) {
+    if (!instance.sprite())
+        return nullptr;
+    const engine::Rect box = instance.bounds();
+    return {std::lround(box.left), std::lround(box.top), std::lround(box.right), std::lround(box.bottom)};
+}
+
+Json instances() {
+    Json list = Json::array();
+    for (const engine::Instance& instance : engine::all<engine::Instance>())
+        list.push_back({{"class", instance.className()}, {"id", instance.identity()}, {"box", boxOf(instance)}});
+    return list;
+}
+
+} // namespace
+
+std::string describe(const harness::Harness& game) {
+    Json answer;
+    answer["frame"] = engine::frameNumber();
+    answer["room"] = game.room();
+    answer["instances"] = instances();
+    answer["texts"] = game.texts();
+    answer["missing"] = game.missing();
+    return toLine(answer);
+}
+
+std::string describeError(std::string_view message) {
+    return toLine({{"error", message}});
+}
+
+} // namespace playtest
