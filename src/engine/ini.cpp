@@ -2,6 +2,8 @@
 
 #include "engine/runtime.h"
 
+// Debian ships the parser without its own wide-text converter. Only UTF-8 is read here, so ICU is never linked.
+#define SI_CONVERT_ICU
 #include <SimpleIni.h>
 #include <fmt/core.h>
 
