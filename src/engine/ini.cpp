@@ -111,7 +111,8 @@ double IniFile::number(std::string_view section, std::string_view key, double fa
 
 int IniFile::integer(std::string_view section, std::string_view key, int fallback) const {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(std::round(number(section, key, fallback)), Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<double>(std::round(number(section, key, fallback)), Limits::min(), Limits::max()));
 }
 
 std::vector<std::string> IniFile::numbered(std::string_view section, std::string_view prefix) const {

@@ -65,11 +65,12 @@ void ParticleSystem::draw(Canvas& canvas) const {
     for (const Particle& particle : particles) {
         const double share = particle.age / std::max(particle.life, 1.0);
         const double heading = type.angleFollowsMotion ? particle.direction : 0;
-        canvas.draw(type.image, particle.position,
-                    {.scale = type.scale * std::max(0.0, particle.size + particle.swing(type.size)),
-                     .angle = heading + particle.angle + particle.swing(type.angle),
-                     .tint = along(type.colours, share, mix),
-                     .alpha = along(type.opacities, share, [](double a, double b, double t) { return std::lerp(a, b, t); })});
+        canvas.draw(
+            type.image, particle.position,
+            {.scale = type.scale * std::max(0.0, particle.size + particle.swing(type.size)),
+             .angle = heading + particle.angle + particle.swing(type.angle),
+             .tint = along(type.colours, share, mix),
+             .alpha = along(type.opacities, share, [](double a, double b, double t) { return std::lerp(a, b, t); })});
     }
     canvas.blend = before;
 }

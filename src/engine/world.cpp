@@ -152,8 +152,8 @@ void World::drawBackdrop(Canvas& canvas, const Rect& area) const {
 
     const Vec2 origin = backdrop.sprite.origin() * backdrop.scale;
     const Vec2 corner = position - origin;
-    const Vec2 start = corner + tile * Vec2{std::floor((area.left - corner.x) / tile.x),
-                                            std::floor((area.top - corner.y) / tile.y)};
+    const Vec2 start =
+        corner + tile * Vec2{std::floor((area.left - corner.x) / tile.x), std::floor((area.top - corner.y) / tile.y)};
     for (double top = start.y; top < area.bottom; top += tile.y)
         for (double left = start.x; left < area.right; left += tile.x)
             canvas.draw(backdrop.sprite, Vec2{left, top} + origin, style);

@@ -3,11 +3,14 @@
 #include "core/focus.h"
 #include "core/gating.h"
 #include "core/particles.h"
-#include "ui/ui.h"
 
 #include <utility>
 
 namespace tobrik {
+
+// To be answered by the panel class, as soon as there is one.
+ScrollContainer* OpenPanel();
+bool IsPanelFading();
 
 namespace {
 /// How far a list may move under a press, in pixels, without making a swipe of it.

@@ -68,8 +68,9 @@ struct Harness::State {
                 .mixer = fakes.mixer,
                 .services = {fakes.gameService, fakes.ads, fakes.notifications, fakes.sharing,
                              options.network ? *options.network : fakes.network},
-                .console = [this](std::string_view line) { options.echoLog ? void(std::cerr << line << '\n')
-                                                                           : void(logLines.emplace_back(line)); }};
+                .console = [this](std::string_view line) {
+                    options.echoLog ? void(std::cerr << line << '\n') : void(logLines.emplace_back(line));
+                }};
     }
 
     Options options;
@@ -215,7 +216,8 @@ const std::vector<std::string>& Harness::logLines() const {
 }
 
 bool Harness::logged(std::string_view fragment) const {
-    return std::ranges::any_of(logLines(), [fragment](const std::string& line) { return line.find(fragment) != line.npos; });
+    return std::ranges::any_of(logLines(),
+                               [fragment](const std::string& line) { return line.find(fragment) != line.npos; });
 }
 
 Fakes& Harness::fakes() {

@@ -26,8 +26,8 @@ struct Options {
     engine::Vec2 displaySize = {432, 768};
     int frameRate = 60;
     bool screenshots = false;             ///< Whether anything is ever rasterised. Without it all drawing is discarded.
-    bool recordTexts = true; ///< Whether the texts that are drawn are kept for `texts`.
-    bool echoLog = false; ///< Whether log lines go to standard error instead of `logLines`.
+    bool recordTexts = true;              ///< Whether the texts that are drawn are kept for `texts`.
+    bool echoLog = false;                 ///< Whether log lines go to standard error instead of `logLines`.
     engine::Network* network = nullptr;   ///< In place of the fake one.
     std::vector<engine::Room> rooms = {}; ///< In place of the game's.
 };

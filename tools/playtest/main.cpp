@@ -11,8 +11,9 @@ namespace {
 using engine::DeviceKind;
 using playtest::Words;
 
-constexpr std::string_view Usage = "usage: tobrik-playtest [--save DIR] [--data DIR] [--clock UNIX_SECONDS] [--seed N]\n"
-                                   "                       [--device desktop|android|ios] [--size WxH]\n";
+constexpr std::string_view Usage =
+    "usage: tobrik-playtest [--save DIR] [--data DIR] [--clock UNIX_SECONDS] [--seed N]\n"
+    "                       [--device desktop|android|ios] [--size WxH]\n";
 
 engine::Vec2 parseSize(const std::string& text) {
     const std::size_t cross = text.find('x');
