@@ -17,5 +17,7 @@ void CfgPlayerState(AgeStage stage);
 void WardrobeTryReset();
 /// If the wardrobe is open and its row scrolls, notes where it stands in `OutfitData::cursorTabPos`.
 void WardrobeStoreScroll();
+/// Has the level pane follow the profile, if it is there.
+void UpdateCharacterLabel();
 
 } // namespace tobrik

@@ -9,6 +9,13 @@ namespace tobrik {
 void SetDataExperience();
 /// The amount after the running buff and, for an adult's coins, his respect.
 int CalculateReward(BuffKind resource, int amount);
+/// What a game's coins are multiplied by at that level.
+double CalculateGoldBoost(int level);
+void AddExperience(int amount);
+void AddMoney(int amount);
+
+enum class InventoryType { Fridge, Bench };
+void AddConsumable(InventoryType type, const std::string& itemId, int quantity);
 
 /// Has the need buttons follow the needs.
 void UpdateBtnNeed();
