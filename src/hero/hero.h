@@ -19,5 +19,7 @@ void WardrobeTryReset();
 void WardrobeStoreScroll();
 /// Has the level pane follow the profile, if it is there.
 void UpdateCharacterLabel();
+/// Slides the character screen's stats drawer shut, if there is one.
+void CloseStatsDrawer();
 
 } // namespace tobrik

@@ -6,4 +6,6 @@ void WardrobeStoreScroll() {}
 
 void UpdateCharacterLabel() {}
 
+void CloseStatsDrawer() {}
+
 } // namespace tobrik

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/prelude.h"
 #include "core/vocabulary.h"
 
 // What the folders above this one ask of the hero's life at home.
 namespace tobrik {
+
+class PanelControl;
 
 /// Works out the experience thresholds of the current level.
 void SetDataExperience();
@@ -23,6 +26,23 @@ void UpdateBtnNeed();
 void UpdateTimeDisplay();
 /// Closes the inventory panel, if it is open.
 void CloseInventoryGrid();
+
+/// Slides the flat to a need's room.
+void BtnRoomChange(Need room);
+/// Draws a panel's button as the need's own button looks, with the pressed look and the panel's fade.
+void DrawNeedShortcut(Canvas& canvas, const PanelControl& button, Need need);
+/// Opens the level-up panel of the current level, if that level has one.
+void OpenLevelUp();
+/// Shows a page in the open shop panel.
+void ReloadShopPage(const std::string& page);
+
+/// Puts the room action button 10 behind a panel. However often it is sent there, restoring gives back its own depth.
+void SendRoomActionBehind(double panelDepth);
+void RestoreRoomActionDepth();
+/// Makes it a control of the open panel, which can be pressed, or releases it.
+void SetRoomActionGridComponent(bool isGridComponent);
+/// What it does in the kitchen and at the bench: opens the inventory, or the shop if that is empty.
+void PressBtnRoomShop();
 
 enum class SkipStep { Confirm, LeaveRoom, Perform };
 void SkipTutorial(SkipStep step = SkipStep::Confirm);

@@ -1,6 +1,9 @@
 #include "core/game_data.h"
 #include "core/user_data.h"
 #include "home/home.h"
+#include "ui/grid_controller.h"
+#include "ui/panel_control.h"
+#include "ui/ui.h"
 
 namespace tobrik {
 
@@ -31,6 +34,27 @@ void UpdateBtnNeed() {}
 void UpdateTimeDisplay() {}
 
 void CloseInventoryGrid() {}
+
+void BtnRoomChange(Need room) {
+    userData->roomActive = room;
+}
+
+void DrawNeedShortcut(Canvas& canvas, const PanelControl& button, Need) {
+    canvas.draw(button.sprite(), button.position(), button.fadedStyle());
+}
+
+void OpenLevelUp() {
+    userData->showPanelLevelUp = false;
+}
+
+void ReloadShopPage(const std::string& page) {
+    OpenPanel()->page = page;
+}
+
+void SendRoomActionBehind(double) {}
+void RestoreRoomActionDepth() {}
+void SetRoomActionGridComponent(bool) {}
+void PressBtnRoomShop() {}
 
 void SkipTutorial(SkipStep) {}
 

@@ -3,18 +3,14 @@
 #include "core/focus.h"
 #include "core/gating.h"
 #include "core/particles.h"
+#include "ui/grid_controller.h"
+#include "ui/ui.h"
 
 #include <utility>
 
 namespace tobrik {
 
-// To be answered by the panel class, as soon as there is one.
-ScrollContainer* OpenPanel();
-bool IsPanelFading();
-
 namespace {
-/// How far a list may move under a press, in pixels, without making a swipe of it.
-constexpr double PressTolerance = 1;
 constexpr int PressedLookFrames = 2;
 
 // The guide's pulse, in degrees of its phase.
@@ -124,7 +120,7 @@ void ButtonSingleImage::dispatch() {
 }
 
 void ButtonSingleImage::confirmPress() {
-    isPressed = gridCtrl && std::abs(gridCtrl->along(position()) - pressedPosition) <= PressTolerance;
+    isPressed = gridCtrl && !isSwipe(std::abs(gridCtrl->along(position()) - pressedPosition));
     if (!isPressed) {
         FocusReset();
         return;

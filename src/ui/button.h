@@ -51,6 +51,8 @@ protected:
     virtual void onPressed() {}
     /// The press is over, whether a click follows or not.
     virtual void onReleased() {}
+    /// Whether a press under which the list has moved by that many pixels is a swipe instead.
+    virtual bool isSwipe(double distance) const { return distance > 1; }
 
     /// The instance's style with the pressed look.
     DrawStyle pressedStyle() const;

@@ -1,5 +1,8 @@
 #include "playtest/answer.h"
 
+#include "ui/grid_controller.h"
+#include "ui/ui.h"
+
 #include <nlohmann/json.hpp>
 
 namespace playtest {
@@ -32,6 +35,8 @@ std::string describe(const harness::Harness& game) {
     Json answer;
     answer["frame"] = engine::frameNumber();
     answer["room"] = game.room();
+    const tobrik::GridController* panel = tobrik::OpenPanel();
+    answer["panel"] = panel ? Json(panel->name) : Json();
     answer["instances"] = instances();
     answer["texts"] = game.texts();
     answer["missing"] = game.missing();
