@@ -12,8 +12,8 @@ bool CheckIfBlocked(Block block);
 bool CheckIfBlocked(Need need);
 
 /// Whether every need reaches the named limit. If one doesn't, the limit's message panel opens.
-bool CheckLimit(std::string_view limit);
+bool CheckLimit(std::string_view name);
 /// Whether that one need reaches it. Opens nothing.
-bool CheckLimitPartial(std::string_view limit, Need need);
+bool CheckLimitPartial(std::string_view name, Need need);
 
 } // namespace tobrik

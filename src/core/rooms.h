@@ -20,6 +20,9 @@ void RoomSwitch(RoomId room, bool flush = true);
 /// Gives view 0 the display's proportions, at the room's width or else at its height.
 void ComputeViewportDimensions(double displayWidth, double displayHeight, bool fitToHeight = false);
 
+/// How every room begins: the view fits the display, nobody holds the focus and no panel is open.
+void PrepareScreen();
+
 /// Moves an element that was placed in the room's design coordinates, so that it is as far from the chosen edge or
 /// centre of the view as it was from the room's. An axis without an anchor is left alone. `scaled` stretches that
 /// distance as the view is stretched.

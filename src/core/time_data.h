@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "core/values.h"
 #include "core/vocabulary.h"
 
 namespace tobrik {
@@ -33,7 +33,7 @@ struct Stamps {
 
 /// The length of a transition in frames: at least one, even for no time at all.
 inline int TransitionFrames(double duration) {
-    return static_cast<int>(std::lround(seconds(duration) + 1));
+    return std::max(1, roundToInt(seconds(duration) + 1));
 }
 
 /// The wall-clock timers, the configured durations and the notification settings. It repeats the need-timer check.

@@ -77,4 +77,7 @@ private:
 
 inline Handle<UserData> userData;
 
+/// Carries out a pending save and a pending notification plan at once.
+void FlushPendingWrites();
+
 } // namespace tobrik
