@@ -2,6 +2,8 @@
 
 #include "ui/grid_controller.h"
 #include "ui/ui.h"
+#include "core/mini_data.h"
+#include "core/user_data.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +31,23 @@ Json instances() {
     return list;
 }
 
+Json profile() {
+    const tobrik::UserData& user = *tobrik::userData;
+    return {{"level", user.level},
+            {"experience", user.experience},
+            {"playerState", indexOf(user.playerState)},
+            {"money", user.money},
+            {"isSleepMode", int{user.isSleepMode}},
+            {"roomActive", indexOf(user.roomActive)},
+            {"needs", user.needs.elements},
+            {"needsMax", user.needsMax.elements}};
+}
+
+Json run() {
+    const tobrik::MiniData& mini = *tobrik::miniData;
+    return {{"gameTag", mini.gameTag}, {"isPause", int{mini.isPause}}, {"scoreCurrent", mini.scoreCurrent}};
+}
+
 } // namespace
 
 std::string describe(const harness::Harness& game) {
@@ -37,6 +56,8 @@ std::string describe(const harness::Harness& game) {
     answer["room"] = game.room();
     const tobrik::GridController* panel = tobrik::OpenPanel();
     answer["panel"] = panel ? Json(panel->name) : Json();
+    answer["profile"] = profile();
+    answer["run"] = run();
     answer["instances"] = instances();
     answer["texts"] = game.texts();
     answer["missing"] = game.missing();

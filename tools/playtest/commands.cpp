@@ -1,5 +1,6 @@
 #include "playtest/commands.h"
 
+#include "harness/shortcuts.h"
 #include "playtest/words.h"
 
 #include <iterator>
@@ -38,6 +39,11 @@ std::function<void()> parse(Harness& game, Words& words) {
         return [&game, reading = words.number(-100, 100)] { game.tilt(reading); };
     if (name == "away")
         return [&game, seconds = static_cast<engine::UnixTime>(words.number())] { game.away(seconds); };
+    if (name == "launch")
+        return [&game, tag = words.word()] {
+            if (!launch(game, tag))
+                throw std::invalid_argument("no game '" + tag + "'");
+        };
     if (name == "shot")
         return [&game, file = words.word()] {
             if (!game.shot(file))

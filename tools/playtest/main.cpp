@@ -1,5 +1,7 @@
 // Plays the game by script: one command a line in, one line of JSON out. See docs/playtest.md.
 
+#include "core/strings.h"
+#include "harness/shortcuts.h"
 #include "playtest/answer.h"
 #include "playtest/commands.h"
 #include "playtest/words.h"
@@ -13,7 +15,7 @@ using playtest::Words;
 
 constexpr std::string_view Usage =
     "usage: tobrik-playtest [--save DIR] [--data DIR] [--clock UNIX_SECONDS] [--seed N]\n"
-    "                       [--device desktop|android|ios] [--size WxH]\n";
+    "                       [--device desktop|android|ios] [--size WxH] [--profile kid|adult[:LEVEL[:COINS]]]\n";
 
 engine::Vec2 parseSize(const std::string& text) {
     const std::size_t cross = text.find('x');
@@ -21,8 +23,25 @@ engine::Vec2 parseSize(const std::string& text) {
     return {sides.number(16, 8192), sides.number(16, 8192)};
 }
 
-harness::Options parseOptions(Words words) {
-    harness::Options options{.screenshots = true, .echoLog = true};
+harness::Profile parseProfile(const std::string& text) {
+    using tobrik::AgeStage;
+    Words parts(tobrik::string_split(text, ':'));
+    harness::Profile profile = {parts.oneOf<AgeStage>({{"kid", AgeStage::Kid}, {"adult", AgeStage::Adult}})};
+    for (int* number : {&profile.level, &profile.money})
+        if (!parts.atEnd())
+            *number = static_cast<int>(parts.number(0, 1e9));
+    parts.end();
+    return profile;
+}
+
+struct Arguments {
+    harness::Options options = {.screenshots = true, .echoLog = true};
+    std::optional<harness::Profile> profile;
+};
+
+Arguments parseArguments(Words words) {
+    Arguments arguments;
+    harness::Options& options = arguments.options;
     while (!words.atEnd()) {
         const std::string& name = words.word();
         if (name == "--save")
@@ -38,10 +57,12 @@ harness::Options parseOptions(Words words) {
                 {{"desktop", DeviceKind::Desktop}, {"android", DeviceKind::Android}, {"ios", DeviceKind::IOS}});
         else if (name == "--size")
             options.displaySize = parseSize(words.word());
+        else if (name == "--profile")
+            arguments.profile = parseProfile(words.word());
         else
             throw std::invalid_argument("unknown option '" + name + "'");
     }
-    return options;
+    return arguments;
 }
 
 void serve(harness::Harness& game) {
@@ -60,7 +81,10 @@ void serve(harness::Harness& game) {
 
 int main(int argc, char** argv) {
     try {
-        harness::Harness game(parseOptions(Words({argv + 1, argv + argc})));
+        const Arguments arguments = parseArguments(Words({argv + 1, argv + argc}));
+        harness::Harness game(arguments.options);
+        if (arguments.profile)
+            writeProfile(game, *arguments.profile);
         serve(game);
         return 0;
     } catch (const std::invalid_argument& error) {

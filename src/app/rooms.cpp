@@ -1,0 +1,37 @@
+#include "app/rooms.h"
+
+#include "core/loading_room.h"
+#include "core/room_controller.h"
+#include "core/splash_room.h"
+
+namespace tobrik {
+
+namespace {
+
+template <typename Controller>
+void runBy() {
+    create<Controller>();
+}
+
+} // namespace
+
+std::vector<engine::Room> Rooms() {
+    std::vector<engine::Room> rooms(rm_Wardrobe + 1);
+    rooms[rm_SplashScreen] = {"rm_SplashScreen", runBy<SplashRoomController>, "spr_Splash"};
+
+    rooms[rm_Loading] = {"rm_Loading", runBy<LoadingRoomController>};
+
+    rooms[rm_RateUs] = {"rm_RateUs", runBy<RoomController>, "spr_RateUsRoom"};
+
+    rooms[rm_Debug] = {"rm_Debug", runBy<RoomController>};
+
+    rooms[rm_Game] = {"rm_Game", runBy<RoomController>};
+
+    rooms[rm_Character] = {"rm_Character", runBy<RoomController>, "spr_CharacterRoom"};
+
+    rooms[rm_Wardrobe] = {"rm_Wardrobe", runBy<RoomController>, "spr_WardrobeRoom"};
+
+    return rooms;
+}
+
+} // namespace tobrik
