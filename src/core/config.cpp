@@ -19,16 +19,18 @@ namespace {
 
 constexpr const char* AnimationConfigFile = "cfg_anim.ini";
 
-constexpr EnumArray<Block, const char*> BlockNames = {
-    "N_FOOD",     "N_SLEEP", "N_GYM",   "N_TOILET", "N_RESPECT", "W_CLOTHES", "W_PLAYER", "P_ACHIEV",
-    "P_SETTINGS", "P_PHOTO", "P_STATS", "P_FRIDGE", "P_BENCH",   "P_DQUESTS", "P_DGIFTS"};
+constexpr EnumArray<Block, const char*> BlockNames = {"N_FOOD",    "N_SLEEP",  "N_GYM",    "N_TOILET",   "N_RESPECT",
+                                                      "W_CLOTHES", "W_PLAYER", "P_ACHIEV", "P_SETTINGS", "P_PHOTO",
+                                                      "P_STATS",   "P_FRIDGE", "P_BENCH",  "P_DQUESTS",  "P_DGIFTS"};
 
 /// One section of a configuration file.
 struct Section {
     const IniFile& ini;
     std::string name;
 
-    std::string text(std::string_view key, std::string_view fallback = "") const { return ini.text(name, key, fallback); }
+    std::string text(std::string_view key, std::string_view fallback = "") const {
+        return ini.text(name, key, fallback);
+    }
     double number(std::string_view key, double fallback) const { return ini.number(name, key, fallback); }
     int integer(std::string_view key, int fallback) const { return ini.integer(name, key, fallback); }
 

@@ -1,7 +1,7 @@
 #include "core/dates.h"
 
-#include <fmt/core.h>
 #include <cmath>
+#include <fmt/core.h>
 
 namespace tobrik {
 

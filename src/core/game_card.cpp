@@ -41,7 +41,8 @@ GameCard::GameCard(LoadingCardKind kind, const std::string& gameTag)
     : LoadingCard(kind == LoadingCardKind::Gym ? "spr_LoadingGym" : "spr_LoadingToilet", "spr_LoadingBar",
                   "spr_LoadingBarFill", "mini-load-message"),
       strTitle(titleOf(gameTag)), strDescription(GetText("game-desc#" + gameTag + "_desc")), strLoadEtc(pickTips()),
-      strNerf(rewardLine(BuffKind::Gold, "game-desc#gold")), strBuff(rewardLine(BuffKind::Experience, "game-desc#exp")) {
+      strNerf(rewardLine(BuffKind::Gold, "game-desc#gold")),
+      strBuff(rewardLine(BuffKind::Experience, "game-desc#exp")) {
     barMid = viewHeight() - 2.4 * barHeight;
     PrepareGuideData(*this, gameTag);
 }
@@ -65,7 +66,8 @@ void GameCard::drawTip(Canvas& canvas, double loadCur) const {
 void GameCard::drawPanel(Canvas& canvas) const {
     const double middle = viewWidth() / 2;
     const Sprite panel = "spr_LoadingPanel";
-    canvas.drawStretched(panel, Rect::at({middle - panel.width(), boxVert}, {2 * panel.width(), barMid - 3 * barHeight}));
+    canvas.drawStretched(panel,
+                         Rect::at({middle - panel.width(), boxVert}, {2 * panel.width(), barMid - 3 * barHeight}));
 
     canvas.align(HAlign::Centre, VAlign::Top);
     draw_text_outline(canvas, {middle, titlePosY}, strTitle, Black, engine::Cyan, titleFontSize);

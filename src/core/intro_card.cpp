@@ -44,7 +44,8 @@ void IntroCard::draw(Canvas& canvas, double loadCur) {
         const double scale = std::min((viewHeight() - heroTop) / hero.height(), viewWidth() / hero.width());
         canvas.draw(hero, viewSize(), {.scale = uniform(std::max(scale, 0.0))});
     }
-    canvas.draw(logo, {viewWidth() / 2, logoY + LogoDrop}, {.scale = uniform(logoScale.value), .angle = logoAngle.value});
+    canvas.draw(logo, {viewWidth() / 2, logoY + LogoDrop},
+                {.scale = uniform(logoScale.value), .angle = logoAngle.value});
     canvas.draw(cloud, cloudCentre, {.scale = {1, CloudStretch}});
 
     canvas.alignCentre();

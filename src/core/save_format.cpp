@@ -184,7 +184,8 @@ void UnpackProfile(const RecordMap& save) {
     describeProfile(reader);
 
     userData->level = std::max(userData->level, 1);
-    for (int* amount : {&userData->experience, &userData->money, &userData->gymSoundIndex, &userData->gymRhytmSoundIndex})
+    for (int* amount :
+         {&userData->experience, &userData->money, &userData->gymSoundIndex, &userData->gymRhytmSoundIndex})
         *amount = std::max(*amount, 0);
     outfitData->lastTab = minmax(outfitData->lastTab, 0, GameData::eWardrobeTabsCount - 1);
 }

@@ -57,7 +57,8 @@ void writeProfile(Harness& game, const Profile& profile) {
     if (profile.stage == AgeStage::Adult) {
         growTo(AgeStage::Adult, std::max(std::min(profile.level, gameData->lvlCap), gameData->lvlState2));
         userData->ageAdvReq = {};
-        timeManager->timer.dgift_lastcheck = timeManager->timer.dgift_firstcheck = date_now() - date_now() % SecondsPerDay;
+        timeManager->timer.dgift_lastcheck = timeManager->timer.dgift_firstcheck =
+            date_now() - date_now() % SecondsPerDay;
     }
     userData->money = profile.money;
     userData->showPanelLevelUp = false;

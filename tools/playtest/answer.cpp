@@ -1,9 +1,9 @@
 #include "playtest/answer.h"
 
-#include "ui/grid_controller.h"
-#include "ui/ui.h"
 #include "core/mini_data.h"
 #include "core/user_data.h"
+#include "ui/grid_controller.h"
+#include "ui/ui.h"
 
 #include <nlohmann/json.hpp>
 
