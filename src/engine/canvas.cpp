@@ -32,7 +32,8 @@ private:
 };
 
 /// The part lies within the sprite and is measured from its top left corner.
-void drawSpritePart(Painter& painter, const Sprite& sprite, const Rect& part, const Quad& quad, const DrawStyle& style, Blend blend) {
+void drawSpritePart(Painter& painter, const Sprite& sprite, const Rect& part, const Quad& quad, const DrawStyle& style,
+                    Blend blend) {
     if (!(part.width() > 0 && part.height() > 0) || !painter.reaches(quad))
         return;
     const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
@@ -81,8 +82,9 @@ void drawAround(Painter& painter, const Rect& core, std::span<const Band> bands,
             for (const Band& band : bands) {
                 const double inner = std::max(band.inner, 0.0);
                 const double outer = std::max(band.outer, 0.0);
-                painter.addQuad({lastCentre + lastWay * inner, band.innerColour}, {lastCentre + lastWay * outer, band.outerColour},
-                                {centre + way * outer, band.outerColour}, {centre + way * inner, band.innerColour}, blend);
+                painter.addQuad(
+                    {lastCentre + lastWay * inner, band.innerColour}, {lastCentre + lastWay * outer, band.outerColour},
+                    {centre + way * outer, band.outerColour}, {centre + way * inner, band.innerColour}, blend);
             }
             lastCentre = centre;
             lastWay = way;
@@ -91,7 +93,8 @@ void drawAround(Painter& painter, const Rect& core, std::span<const Band> bands,
 
 /// The same rectangle with its left and top edges before the others.
 Rect ordered(const Rect& rect) {
-    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+            std::max(rect.top, rect.bottom)};
 }
 
 Rect grown(const Rect& rect, double margin) {
@@ -112,7 +115,8 @@ int Canvas::view() const {
 
 void Canvas::draw(const Sprite& sprite, Vec2 position, const DrawStyle& style) {
     if (graphics.painter().shows(style.alpha))
-        drawOnQuad(sprite, Transform(position, style.scale, style.angle)(Rect::at(-sprite.origin(), sprite.size())), style);
+        drawOnQuad(sprite, Transform(position, style.scale, style.angle)(Rect::at(-sprite.origin(), sprite.size())),
+                   style);
 }
 
 void Canvas::drawPart(const Sprite& sprite, const Rect& part, Vec2 position, const DrawStyle& style) {
@@ -120,7 +124,8 @@ void Canvas::drawPart(const Sprite& sprite, const Rect& part, Vec2 position, con
         return;
     const Rect inside = {std::max(part.left, 0.0), std::max(part.top, 0.0), std::min(part.right, sprite.width()),
                          std::min(part.bottom, sprite.height())};
-    const Quad quad = Transform(position, style.scale, style.angle)(Rect::at(inside.topLeft() - part.topLeft(), inside.size()));
+    const Quad quad =
+        Transform(position, style.scale, style.angle)(Rect::at(inside.topLeft() - part.topLeft(), inside.size()));
     drawSpritePart(graphics.painter(), sprite, inside, quad, style, blend);
 }
 
@@ -177,7 +182,8 @@ void Canvas::fillCircle(Vec2 centre, double radius) {
 void Canvas::strokeCircle(Vec2 centre, double radius, double lineWidth) {
     Painter& painter = graphics.painter();
     if (painter.shows(alpha) && radius > 0)
-        drawAround(painter, Rect::at(centre, {}), smoothBands(painter, *this, radius - lineWidth / 2, radius + lineWidth / 2), blend);
+        drawAround(painter, Rect::at(centre, {}),
+                   smoothBands(painter, *this, radius - lineWidth / 2, radius + lineWidth / 2), blend);
 }
 
 void Canvas::line(Vec2 from, Vec2 to, double lineWidth) {
@@ -185,7 +191,8 @@ void Canvas::line(Vec2 from, Vec2 to, double lineWidth) {
     if (!painter.shows(alpha) || from == to)
         return;
     const Vec2 across = polar(1, headingOf(to - from) + 90);
-    for (const auto& [inner, outer, innerColour, outerColour] : smoothBands(painter, *this, -lineWidth / 2, lineWidth / 2))
+    for (const auto& [inner, outer, innerColour, outerColour] :
+         smoothBands(painter, *this, -lineWidth / 2, lineWidth / 2))
         painter.addQuad({from + across * inner, innerColour}, {from + across * outer, outerColour},
                         {to + across * outer, outerColour}, {to + across * inner, innerColour}, blend);
 }
@@ -204,7 +211,9 @@ void Canvas::triangleStrip(std::span<const ColouredPoint> points) {
     Painter& painter = graphics.painter();
     if (!painter.shows(1))
         return;
-    const auto corner = [points](std::size_t i) { return Corner{points[i].position, premultiplied(points[i].colour, points[i].alpha)}; };
+    const auto corner = [points](std::size_t i) {
+        return Corner{points[i].position, premultiplied(points[i].colour, points[i].alpha)};
+    };
     for (std::size_t i = 2; i < points.size(); ++i)
         painter.addTriangle(corner(i - 2), corner(i - 1), corner(i), blend);
 }
@@ -227,7 +236,8 @@ void Canvas::text(Vec2 position, std::string_view text, const TextFlow& flow, do
         if (painter.reaches(place(grown({left, y, left + line.width, y}, font.size))))
             layout.forEachCharacter(line, [&](char32_t character, double x) {
                 const Glyph& glyph = graphics.glyphs().glyph(font.typeface, character, emPixels);
-                const Rect box = Rect::at(Vec2(left + x, y) + glyph.box.topLeft() * font.size, glyph.box.size() * font.size);
+                const Rect box =
+                    Rect::at(Vec2(left + x, y) + glyph.box.topLeft() * font.size, glyph.box.size() * font.size);
                 if (glyph.page)
                     painter.addTextured(glyph.page, glyph.part, place(box), ink, blend);
             });

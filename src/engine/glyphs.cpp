@@ -23,13 +23,15 @@ int rasterSize(double emPixels) {
 sdl::FontFile& Glyphs::file(Typeface typeface) {
     std::unique_ptr<sdl::FontFile>& file = files[int(typeface)];
     if (!file)
-        file = std::make_unique<sdl::FontFile>(dataPath(typeface == Typeface::Clock ? "fonts/clock.ttf" : "fonts/text.otf"));
+        file = std::make_unique<sdl::FontFile>(
+            dataPath(typeface == Typeface::Clock ? "fonts/clock.ttf" : "fonts/text.otf"));
     return *file;
 }
 
 const Glyph& Glyphs::glyph(Typeface typeface, char32_t character, double emPixels) {
     const int size = rasterSize(emPixels);
-    const auto [entry, isNew] = packed.try_emplace(std::uint64_t(typeface) << 48 | std::uint64_t(size) << 32 | character);
+    const auto [entry, isNew] =
+        packed.try_emplace(std::uint64_t(typeface) << 48 | std::uint64_t(size) << 32 | character);
     if (isNew)
         entry->second = pack(file(typeface).rasterise(character, size), size);
     return entry->second;
@@ -56,22 +58,25 @@ Glyph Glyphs::pack(const sdl::GlyphImage& glyph, double emPixels) {
         startPage();
 
     for (int y = 0; y < glyph.height; ++y)
-        std::copy_n(&glyph.coverage[y * glyph.width], glyph.width, &(*coverage)[(shelfTop + Margin + y) * PageSize + shelfLeft + Margin]);
+        std::copy_n(&glyph.coverage[y * glyph.width], glyph.width,
+                    &(*coverage)[(shelfTop + Margin + y) * PageSize + shelfLeft + Margin]);
     page->invalidate();
 
     const Vec2 place = {shelfLeft, shelfTop};
     const Vec2 size = {width, height};
     shelfLeft += width;
     shelfBottom = std::max(shelfBottom, shelfTop + height);
-    return {page, Rect::at(place / PageSize, size / PageSize), Rect::at((glyph.topLeft - uniform(Margin)) / emPixels, size / emPixels)};
+    return {page, Rect::at(place / PageSize, size / PageSize),
+            Rect::at((glyph.topLeft - uniform(Margin)) / emPixels, size / emPixels)};
 }
 
 void Glyphs::startPage() {
     coverage = std::make_shared<std::vector<std::uint8_t>>(PageSize * PageSize);
     page = std::make_shared<Texture>([coverage = coverage] {
         Image image(PageSize, PageSize);
-        std::transform(coverage->data(), coverage->data() + coverage->size(), image.row(0),
-                       [](std::uint8_t ink) { return Pixel{ink, ink, ink, ink}; });
+        std::transform(coverage->data(), coverage->data() + coverage->size(), image.row(0), [](std::uint8_t ink) {
+            return Pixel{ink, ink, ink, ink};
+        });
         return image;
     });
     ++pageCount;

@@ -11,12 +11,16 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> paintTexture(Graphics& graphics, const Rect& area, double density, const std::function<void(Canvas&)>& paint) {
+std::shared_ptr<Texture> paintTexture(Graphics& graphics, const Rect& area, double density,
+                                      const std::function<void(Canvas&)>& paint) {
     constexpr double LongestSide = 8192;
-    const auto side = [density](double length) { return int(std::lround(std::fmin(std::fmax(length * density, 1), LongestSide))); };
+    const auto side = [density](double length) {
+        return int(std::lround(std::fmin(std::fmax(length * density, 1), LongestSide)));
+    };
     auto target = std::make_shared<Texture>(side(area.width()), side(area.height()));
     Canvas canvas(graphics);
-    graphics.painter().paintOn(Surface::showing(area, {0, 0, target->width, target->height}, target.get(), 0), [&] { paint(canvas); });
+    graphics.painter().paintOn(Surface::showing(area, {0, 0, target->width, target->height}, target.get(), 0),
+                               [&] { paint(canvas); });
     return target;
 }
 

@@ -14,7 +14,8 @@ Image Image::halved() const {
             const int right = left + 1 < width ? left + 1 : left;
             const auto mean = [&](std::uint8_t Pixel::*channel) {
                 return std::uint8_t(
-                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) / 4);
+                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) /
+                    4);
             };
             *out++ = {mean(&Pixel::red), mean(&Pixel::green), mean(&Pixel::blue), mean(&Pixel::alpha)};
         }

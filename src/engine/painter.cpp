@@ -7,7 +7,9 @@ namespace {
 
 /// The pixel edges nearest to a rectangle's, kept within the limits. fmin and fmax also tame a NaN.
 PixelRect snapped(const Rect& pixels, const PixelRect& limits) {
-    const auto snap = [](double edge, int low, int high) { return int(std::lround(std::fmin(std::fmax(edge, low), high))); };
+    const auto snap = [](double edge, int low, int high) {
+        return int(std::lround(std::fmin(std::fmax(edge, low), high)));
+    };
     return {snap(pixels.left, limits.left, limits.right), snap(pixels.top, limits.top, limits.bottom),
             snap(pixels.right, limits.left, limits.right), snap(pixels.bottom, limits.top, limits.bottom)};
 }
@@ -66,7 +68,8 @@ bool Painter::reaches(const Quad& quad) const {
     return left && top && right && bottom;
 }
 
-void Painter::addTextured(const std::shared_ptr<Texture>& texture, const Rect& part, const Quad& quad, Pixel tint, Blend blend) {
+void Painter::addTextured(const std::shared_ptr<Texture>& texture, const Rect& part, const Quad& quad, Pixel tint,
+                          Blend blend) {
     use(texture, blend);
     const Quad source = cornersOf(part);
     for (const int corner : {0, 1, 2, 0, 2, 3})

@@ -46,7 +46,8 @@ public:
     bool reaches(const Quad& quad) const;
 
     /// The part of the texture is measured from 0 to 1.
-    void addTextured(const std::shared_ptr<Texture>& texture, const Rect& part, const Quad& quad, Pixel tint, Blend blend);
+    void addTextured(const std::shared_ptr<Texture>& texture, const Rect& part, const Quad& quad, Pixel tint,
+                     Blend blend);
     void addTriangle(const Corner& a, const Corner& b, const Corner& c, Blend blend);
     void addQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d, Blend blend);
     void flush();

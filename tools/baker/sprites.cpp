@@ -55,6 +55,8 @@ private:
     }
 
     void write(const Image& image) {
+        if (image.ink().empty())
+            entry.emptyFrames.push_back(entry.frames);
         bench.write(fmt::format("sprites/{}/{}.png", entry.name, entry.frames++), image.png());
     }
 
@@ -125,12 +127,14 @@ bool isSpriteName(const fs::path& path) {
 } // namespace
 
 void addToIndex(Bench& bench, const SpriteEntry& sprite) {
-    const auto& [name, view, box, frames, density, skeleton] = sprite;
+    const auto& [name, view, box, frames, density, skeleton, emptyFrames] = sprite;
+    const std::string empty = emptyFrames.empty() ? "" : fmt::format("empty={}\n", fmt::join(emptyFrames, "|"));
     // Subtracting from 0 keeps an origin at the edge from being written as "-0".
-    bench.addToIndex("sprites/index.ini",
-                     fmt::format("[{}]\nwidth={}\nheight={}\norigin={}|{}\nbox={}|{}|{}|{}\nframes={}\ndensity={}\n{}",
-                                 name, view.width, view.height, 0 - view.left, 0 - view.top, box.left, box.top,
-                                 box.right, box.bottom, frames, density, skeleton ? "skeleton=1\n" : ""));
+    bench.addToIndex(
+        "sprites/index.ini",
+        fmt::format("[{}]\nwidth={}\nheight={}\norigin={}|{}\nbox={}|{}|{}|{}\nframes={}\ndensity={}\n{}{}", name,
+                    view.width, view.height, 0 - view.left, 0 - view.top, box.left, box.top, box.right, box.bottom,
+                    frames, density, empty, skeleton ? "skeleton=1\n" : ""));
 }
 
 void addSpriteJobs(const fs::path& sourceRoot, std::vector<Job>& jobs) {

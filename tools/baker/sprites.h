@@ -13,6 +13,7 @@ struct SpriteEntry {
     int frames = 1;
     double density = 1;
     bool skeleton = false;
+    std::vector<int> emptyFrames = {};
 };
 
 void addToIndex(Bench& bench, const SpriteEntry& sprite);

@@ -72,7 +72,8 @@ double FontFile::advance(char32_t character) {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
         int pixels = 0;
-        TTF_GlyphMetrics32(faces->measuring.get(), faces->shown(character), nullptr, nullptr, nullptr, nullptr, &pixels);
+        TTF_GlyphMetrics32(faces->measuring.get(), faces->shown(character), nullptr, nullptr, nullptr, nullptr,
+                           &pixels);
         entry->second = double(pixels) / MeasuringSize;
     }
     return entry->second;
@@ -113,14 +114,16 @@ GlyphImage FontFile::rasterise(char32_t character, int emPixels) {
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(face, shown, &left, &right, &bottom, &top, nullptr);
     // The pixels of a shaded rendering are its coverage.
-    const Owned<SDL_Surface, SDL_FreeSurface> line(TTF_RenderGlyph32_Shaded(face, shown, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    const Owned<SDL_Surface, SDL_FreeSurface> line(
+        TTF_RenderGlyph32_Shaded(face, shown, {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!line)
         return {};
 
     // The rendering is a whole line high, and more if the ink sticks out of it.
     const int inkLeft = std::max(left, 0);
     const int inkTop = std::max(TTF_FontAscent(face) - top, 0);
-    GlyphImage glyph = {std::min(right - left, line->w - inkLeft), std::min(top - bottom, line->h - inkTop), {left, -top}, {}};
+    GlyphImage glyph = {
+        std::min(right - left, line->w - inkLeft), std::min(top - bottom, line->h - inkTop), {left, -top}, {}};
     for (int y = 0; y < glyph.height && glyph.width > 0; ++y) {
         const std::uint8_t* row = static_cast<const std::uint8_t*>(line->pixels) + (inkTop + y) * line->pitch + inkLeft;
         glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.width);

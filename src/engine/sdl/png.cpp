@@ -43,7 +43,8 @@ std::optional<Vec2> checkPng(std::string_view png) {
         if (length > rest.size() - 3 * Field)
             break;
         const std::string_view checked = rest.substr(Field, Field + length);
-        if (crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size()) != bigEndian(rest, 2 * Field + length))
+        if (crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size()) !=
+            bigEndian(rest, 2 * Field + length))
             break;
         if (checked.starts_with("IEND"))
             return Vec2(bigEndian(png, Start.size()), bigEndian(png, Start.size() + Field));
@@ -63,7 +64,8 @@ Image decodePng(std::string_view png) {
 
     Image image(surface->w, surface->h);
     for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.row(y), static_cast<const char*>(surface->pixels) + std::size_t(y) * surface->pitch, image.width * sizeof(Pixel));
+        std::memcpy(image.row(y), static_cast<const char*>(surface->pixels) + std::size_t(y) * surface->pitch,
+                    image.width * sizeof(Pixel));
     convertColours(image, [](int value, int alpha) { return std::uint8_t((value * alpha + 127) / 255); });
     return image;
 }
@@ -71,9 +73,10 @@ Image decodePng(std::string_view png) {
 std::optional<std::string> encodePng(Image image) {
     if (image.empty())
         return std::nullopt;
-    convertColours(image, [](int value, int alpha) { return std::uint8_t(std::min((value * 255 + alpha / 2) / alpha, 255)); });
-    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.row(0), image.width, image.height, 32,
-                                                                  image.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+    convertColours(image,
+                   [](int value, int alpha) { return std::uint8_t(std::min((value * 255 + alpha / 2) / alpha, 255)); });
+    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        image.row(0), image.width, image.height, 32, image.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
     // Room for a picture that doesn't compress at all.
     std::string png(image.pixels.size() * (sizeof(Pixel) + 2) + 1024, '\0');
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(png.data(), int(png.size())));

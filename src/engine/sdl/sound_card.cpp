@@ -88,7 +88,8 @@ SoundCard::~SoundCard() {
 void SoundCard::play(Voice voice, const std::string& file, bool loop) {
     if (!state)
         return;
-    const auto channel = std::ranges::find_if(state->channels, [](const Channel& each) { return !each.voice && !each.reading.valid(); });
+    const auto channel =
+        std::ranges::find_if(state->channels, [](const Channel& each) { return !each.voice && !each.reading.valid(); });
     if (channel == state->channels.end())
         return;
     *channel = {voice, file, loop, false, {}, {}};

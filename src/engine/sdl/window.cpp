@@ -40,13 +40,15 @@ bool fellBackToNoDisplay() {
 bool displayKeepsUp(SDL_Window* window) {
     constexpr int NearlySixtyHertz = 59;
     SDL_DisplayMode mode;
-    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate >= NearlySixtyHertz;
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+           mode.refresh_rate >= NearlySixtyHertz;
 }
 
 /// All colours are premultiplied, which SDL's ready-made modes don't expect.
 SDL_BlendMode blendMode(Blend blend) {
     const auto compose = [](SDL_BlendFactor drawnColour, SDL_BlendFactor drawnAlpha, SDL_BlendFactor kept) {
-        return SDL_ComposeCustomBlendMode(drawnColour, kept, SDL_BLENDOPERATION_ADD, drawnAlpha, kept, SDL_BLENDOPERATION_ADD);
+        return SDL_ComposeCustomBlendMode(drawnColour, kept, SDL_BLENDOPERATION_ADD, drawnAlpha, kept,
+                                          SDL_BLENDOPERATION_ADD);
     };
     if (blend == Blend::Additive)
         return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE);
@@ -81,14 +83,15 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) : device(std::mak
     if (fellBackToNoDisplay())
         throw std::runtime_error("There is no display to open a window on.");
     const bool shown = kind == Kind::Shown;
-    device->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
-                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
+    device->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
+                                          int(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_Window* window = device->window.get();
     if (!window)
         fail("The window could not be opened");
 
     const Uint32 pacing = shown && displayKeepsUp(window) ? SDL_RENDERER_PRESENTVSYNC : 0;
-    device->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing));
+    device->renderer.reset(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing));
     if (!device->renderer)
         fail("OpenGL could not be started");
     if (shown)
@@ -120,8 +123,8 @@ void Window::draw(Texture* target, const DrawState& state, std::span<const Verte
 
     const Vertex& first = vertices.front();
     constexpr int Stride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(renderer, texture, &first.x, Stride, reinterpret_cast<const SDL_Color*>(&first.colour), Stride,
-                          &first.u, Stride, int(vertices.size()), nullptr, 0, 0);
+    SDL_RenderGeometryRaw(renderer, texture, &first.x, Stride, reinterpret_cast<const SDL_Color*>(&first.colour),
+                          Stride, &first.u, Stride, int(vertices.size()), nullptr, 0, 0);
 }
 
 void Window::endFrame() {
@@ -132,7 +135,8 @@ void Window::endFrame() {
 Image Window::read(Texture& target) {
     Image image(target.width, target.height);
     if (aimAt(&target))
-        SDL_RenderReadPixels(device->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.row(0), image.width * int(sizeof(Pixel)));
+        SDL_RenderReadPixels(device->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.row(0),
+                             image.width * int(sizeof(Pixel)));
     aimAt(nullptr);
     return image;
 }
@@ -152,13 +156,15 @@ Window::DeviceTexture& Window::resolve(Texture& texture) {
     auto made = std::make_unique<DeviceTexture>();
     made->owner = device;
     if (!texture.source) {
-        made->handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+        made->handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.width,
+                                         texture.height);
         if (made->handle && SDL_SetRenderTarget(renderer, made->handle) == 0) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
             SDL_RenderClear(renderer);
         }
     } else if (const Image image = texture.source(); !image.empty()) {
-        made->handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        made->handle =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (made->handle)
             SDL_UpdateTexture(made->handle, nullptr, image.row(0), image.width * int(sizeof(Pixel)));
     }
