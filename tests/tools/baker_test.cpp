@@ -142,6 +142,57 @@ TEST_F(Baker, SoundsHaveTheirWrittenLengthAndRepeatExactly) {
     EXPECT_TRUE(read("out/sounds/snd_Hiss.wav") + read("out/sounds/snd_Loop.wav") == first);
 }
 
+/// A rig of two arms and a head, and a sleeve that lies 2 to the right of the shoulder.
+Files smallWardrobe(const std::string& catalogue) {
+    return {{"art/spr_PlayerMini.skeleton", "size 0 0 8 8\nbone root at 0 0\nbone head on root at 0 -90\n"
+                                            "both bone arm_right on root at 20 -50\nanimation stand 1: root turn 0\n"},
+            {"data/skins/skins.ini", "[bones]\nbone_0=a|arm_left\nbone_1=b|arm_right\nbone_2=glowa|head\n"},
+            {"art/hero/clothes/style.css", ""},
+            {"art/hero/clothes/icon.css", ""},
+            {"art/hero/clothes/patterns.svg", svg("")},
+            {"art/hero/clothes/head/blank.svg", svg("<g id='head'/>")},
+            {"art/hero/clothes/chest/sleeve.svg", svg("<path id='arm_right' class='cloth' d='M22-53h4v9h-4'/>")},
+            {"art/hero/clothes/catalogue.ini", catalogue}};
+}
+
+TEST_F(Baker, PinsClothesToTheirJointsAndRebakesOnlyTheChangedItem) {
+    const std::string others = "[head_blank]\ncut=blank\n[chest_red]\ncut=sleeve\ncolours=#f00\n";
+    write(smallWardrobe(others + "[chest_other]\ncut=sleeve\ncolours=#00f"));
+    ASSERT_TRUE(bake()) << read("log");
+
+    // At twice the size and with a clear pixel all round; the left sleeve is the right one mirrored.
+    EXPECT_EQ(read("out/skins/chest/red/skin.ini"), "[skin]\ndensity=2\nbone_arm_left=0|13|7\nbone_arm_right=0|-3|7\n");
+    EXPECT_NE(read("out/skins/chest/red/arm_left.png"), read("out/skins/chest/other/arm_left.png"));
+    EXPECT_TRUE(fs::exists(root / "out/skins/head/blank/head.png")) << "it takes a picture to replace a hat";
+
+    write(smallWardrobe(others + "[chest_other]\ncut=sleeve\ncolours=#0f0"));
+    EXPECT_EQ(rebake(), (Names{"skins/chest/other/arm_left.png", "skins/chest/other/arm_right.png",
+                               "icons/wardrobe/chest_other.png"}));
+}
+
+TEST_F(Baker, NamesEveryBrokenGarment) {
+    const Files broken{
+        {"cape_unknown_part", "cut=sleeve"},
+        {"chest_no_cut", "colours=#f00"},
+        {"chest_unknown_cut", "cut=sleeve ruff"},
+        {"chest_unknown_pattern", "cut=sleeve\npattern=paisley"},
+        {"chest_bad_colour", "cut=sleeve\ncolours=#f00 reddish"},
+        {"chest_misspelt_key", "cut=sleeve\ncolors=#f00"},
+        {"chest_twice", "cut=sleeve\n[chest_twice]\ncut=sleeve"},
+        {"head_invisible", "cut=blank"},
+    };
+    std::string catalogue;
+    for (const auto& [id, entry] : broken)
+        catalogue += '[' + id + "]\n" + entry + '\n';
+    write(smallWardrobe(catalogue));
+    write({{"data/model/wardrobe/outfits.ini", "[outfit_torn]\npart_legs=legs_lost"}});
+
+    EXPECT_FALSE(bake());
+    for (const auto& [id, entry] : broken)
+        EXPECT_NE(read("log").find("catalogue.ini: [" + id + ']'), std::string::npos) << id << '\n' << read("log");
+    EXPECT_NE(read("log").find("outfits.ini: [outfit_torn] there is no legs_lost"), std::string::npos) << read("log");
+}
+
 TEST_F(Baker, NamesEveryBrokenSourceOnEveryRun) {
     const Files broken{
         {"art/spr_Unclosed.svg", svg("<g>")},

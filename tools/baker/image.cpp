@@ -6,6 +6,16 @@
 #include <cstdint>
 
 namespace baker {
+namespace {
+
+void paintOnto(Image& target, const Image& source, int left, int top) {
+    cairo_t* painter = cairo_create(target.surface());
+    cairo_set_source_surface(painter, source.surface(), left, top);
+    cairo_paint(painter);
+    cairo_destroy(painter);
+}
+
+} // namespace
 
 PixelBox PixelBox::unitedWith(const PixelBox& other) const {
     if (empty() || other.empty())
@@ -39,11 +49,12 @@ PixelBox Image::ink() const {
 
 Image Image::cropped(const PixelBox& box) const {
     Image part(box.right - box.left, box.bottom - box.top);
-    cairo_t* painter = cairo_create(part.surface());
-    cairo_set_source_surface(painter, surface(), -box.left, -box.top);
-    cairo_paint(painter);
-    cairo_destroy(painter);
+    paintOnto(part, *this, -box.left, -box.top);
     return part;
+}
+
+void Image::overlay(const Image& other) {
+    paintOnto(*this, other, 0, 0);
 }
 
 std::string Image::png() const {

@@ -28,6 +28,8 @@ public:
     /// The box round every pixel that is not transparent.
     PixelBox ink() const;
     Image cropped(const PixelBox& box) const;
+    /// Paints another picture over this one, corner to corner.
+    void overlay(const Image& other);
     /// The bytes of a PNG file, with straight alpha.
     std::string png() const;
 

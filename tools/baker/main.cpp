@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         addSoundJobs(sourceRoot, jobs);
         addSkeletonJobs(sourceRoot, jobs);
         addSpriteJobs(sourceRoot, jobs);
+        addClothesJobs(sourceRoot, jobs);
         addIconJobs(sourceRoot, jobs);
         addCopyJobs(sourceRoot, jobs);
 

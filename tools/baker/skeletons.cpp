@@ -1,3 +1,4 @@
+#include "joints.h"
 #include "sprites.h"
 #include "steps.h"
 
@@ -72,14 +73,32 @@ void bakeGroups(Bench& bench, const fs::path& file, const std::map<std::string, 
     }
 }
 
-} // namespace
-
-void addSkeletonJobs(const fs::path& sourceRoot, std::vector<Job>& jobs) {
+std::vector<fs::path> listSkeletons(const fs::path& sourceRoot) {
     std::vector<fs::path> sources = listFiles(sourceRoot, "art");
     std::erase_if(sources, [](const fs::path& file) { return file.extension() != ".skeleton"; });
+    return sources;
+}
+
+SkeletonFiles byName(const std::vector<fs::path>& sources) {
     SkeletonFiles files;
     for (const fs::path& file : sources)
         files.emplace(file.stem(), file);
+    return files;
+}
+
+} // namespace
+
+Joints readJoints(const fs::path& sourceRoot, const std::string& skeleton) {
+    Bench bench(sourceRoot);
+    Joints joints;
+    for (const auto& bone : parse(bench, byName(listSkeletons(sourceRoot)), skeleton).bones)
+        joints[bone.name] = bone.joint;
+    return joints;
+}
+
+void addSkeletonJobs(const fs::path& sourceRoot, std::vector<Job>& jobs) {
+    const std::vector<fs::path> sources = listSkeletons(sourceRoot);
+    const SkeletonFiles files = byName(sources);
 
     // Many skeletons share a drawing, which is cut up once for all of them.
     std::map<std::string, std::map<std::string, std::string>> groupsByDrawing;

@@ -15,6 +15,9 @@ void addSkeletonJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
 /// `art/icons/**.svg`.
 void addIconJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
 
+/// The items of `art/hero/clothes/catalogue.ini`, and the icons of the outfits made of them.
+void addClothesJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
+
 /// `audio/**/snd_Name.abc` and `.sox`.
 void addSoundJobs(const fs::path& sourceRoot, std::vector<Job>& jobs);
 
