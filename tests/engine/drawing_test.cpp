@@ -50,7 +50,9 @@ Image readImage(const std::string& name) {
 /// A screenshot, asked about in room coordinates.
 struct Screen {
     double scale() const { return image.width / RoomSize.x; }
-    Pixel at(Vec2 point) const { return image.pixels.at(int(point.y * scale()) * image.width + int(point.x * scale())); }
+    Pixel at(Vec2 point) const {
+        return image.pixels.at(int(point.y * scale()) * image.width + int(point.x * scale()));
+    }
 
     /// The box around the pixels that meet the condition; an empty one if none does.
     Rect boxOf(const std::function<bool(Pixel)>& condition) const {
@@ -58,7 +60,9 @@ struct Screen {
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x)
                 if (condition(image.row(y)[x]))
-                    box = box ? Rect(std::min<double>(box->left, x), box->top, std::max<double>(box->right, x + 1), y + 1) : Rect(x, y, x + 1, y + 1);
+                    box =
+                        box ? Rect(std::min<double>(box->left, x), box->top, std::max<double>(box->right, x + 1), y + 1)
+                            : Rect(x, y, x + 1, y + 1);
         return box ? Rect::at(box->topLeft() / scale(), box->size() / scale()) : Rect();
     }
     Rect ink() const {
@@ -230,13 +234,16 @@ TEST(TextTest, LinesBreakAtHashesAndAtBlanks) {
         {"a\xFF\xC5#\xE2\x82", 0, "a??", 2},
     };
     for (const auto& [text, wrapWidth, widest, lines] : cases)
-        EXPECT_EQ(font.measure(text, {wrapWidth, 50}), Vec2(font.measure(widest).x, (lines - 1) * 50 + font.lineHeight())) << text;
+        EXPECT_EQ(font.measure(text, {wrapWidth, 50}),
+                  Vec2(font.measure(widest).x, (lines - 1) * 50 + font.lineHeight()))
+            << text;
     EXPECT_LT(font.measure("To").x, font.measure("T").x + font.measure("o").x - 0.5) << "pairs are kerned";
 }
 
 TEST(SpriteTest, ABrokenPictureOrFontIsLoggedOnceAndTheRestIsDrawn) {
     harness::Harness game(emptyRoom(true));
-    game.writeData("sprites/index.ini", "[spr_Flag]\nwidth=20\nheight=10\norigin=10|5\nbox=-8|-5|8|5\nframes=3\nempty=1\n");
+    game.writeData("sprites/index.ini",
+                   "[spr_Flag]\nwidth=20\nheight=10\norigin=10|5\nbox=-8|-5|8|5\nframes=3\nempty=1\n");
     game.writeData("sprites/spr_Flag/0.png", "not a picture");
     game.writeData("sprites/spr_Flag/2.png", pngOf(20, 10, [](int, int) { return RedPixel; }));
     game.removeData("fonts/text.otf");
