@@ -14,4 +14,9 @@ Rect placed(const Rect& rect, Vec2 position, Vec2 scale, double angle) {
     return Rect::around(position + centre, size);
 }
 
+Rect united(const Rect& one, const Rect& other) {
+    return {std::min(one.left, other.left), std::min(one.top, other.top), std::max(one.right, other.right),
+            std::max(one.bottom, other.bottom)};
+}
+
 } // namespace engine

@@ -92,6 +92,9 @@ inline Vec2 rotated(Vec2 point, double angle) {
     return polar(point.x, angle) + polar(point.y, angle - 90);
 }
 
+/// The smallest rectangle that holds both.
+Rect united(const Rect& one, const Rect& other);
+
 /// The upright box around a rectangle that is scaled and turned about (0, 0) and then moved to a position.
 Rect placed(const Rect& rect, Vec2 position, Vec2 scale, double angle);
 

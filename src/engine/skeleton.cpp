@@ -200,9 +200,7 @@ Rect Skeleton::bounds(const Placement& placement) const {
             continue;
         const auto [position, scale, angle] = state->picturePlacement(slot, placement);
         const Rect part = placed(state->sprites[picture].box(), position, scale, angle);
-        const Rect soFar = whole.value_or(part);
-        whole = Rect(std::min(soFar.left, part.left), std::min(soFar.top, part.top), std::max(soFar.right, part.right),
-                     std::max(soFar.bottom, part.bottom));
+        whole = united(whole.value_or(part), part);
     }
     return whole ? *whole : placed(state->data->size, placement.position, placement.scale, placement.angle);
 }
