@@ -60,6 +60,10 @@ struct Draft {
     std::string drawing = "";
     /// The files being read, outermost first.
     std::vector<std::string> open = {};
+    /// The animation that keys are being added to, and what each of its keys starts from.
+    int current = None;
+    Settings base = {};
+    double lastKeyFrame = -1;
 };
 
 /// Reads one file into the draft.
@@ -308,31 +312,31 @@ private:
             made.reversed ^= reverses;
         } else {
             made.frames = words.positiveNumber();
-            base = draft.poses["same"] = clauses();
-            made.keys = {{0, Ease::Smooth, base}, {made.frames, Ease::Smooth, base}};
+            draft.base = draft.poses["same"] = clauses();
+            made.keys = {{0, Ease::Smooth, draft.base}, {made.frames, Ease::Smooth, draft.base}};
         }
         made.name = name;
-        current = define(data.animations, made);
-        lastKeyFrame = isCopy ? made.frames : -1;
+        draft.current = define(data.animations, made);
+        draft.lastKeyFrame = isCopy ? made.frames : -1;
         if (firstAnimation == None)
-            firstAnimation = current;
+            firstAnimation = draft.current;
     }
 
     SkeletonData::Animation& currentAnimation() {
-        if (current == None)
+        if (draft.current == None)
             words.fail("this line belongs under an animation");
-        return data.animations[current];
+        return data.animations[draft.current];
     }
 
     /// An animation always has a key at each end, and until it is given a last one it returns to its first.
     void key() {
         SkeletonData::Animation& animation = currentAnimation();
-        SkeletonData::Key key{words.number(), acceptOneOf(EaseWords).value_or(Ease::Smooth), base};
-        if (key.frame < 0 || key.frame <= lastKeyFrame || key.frame > animation.frames)
+        SkeletonData::Key key{words.number(), acceptOneOf(EaseWords).value_or(Ease::Smooth), draft.base};
+        if (key.frame < 0 || key.frame <= draft.lastKeyFrame || key.frame > animation.frames)
             words.fail("keys must come in rising order, within the animation's length");
         append(key.settings, clauses());
         draft.poses["same"] = key.settings;
-        lastKeyFrame = key.frame;
+        draft.lastKeyFrame = key.frame;
 
         std::vector<SkeletonData::Key>& keys = animation.keys;
         if (key.frame == 0)
@@ -380,10 +384,6 @@ private:
     SkeletonData& data;
     SkeletonWords words;
     int firstAnimation = None;
-    /// The animation that keys are being added to, and what each of its keys starts from.
-    int current = None;
-    Settings base;
-    double lastKeyFrame = -1;
 };
 
 } // namespace
