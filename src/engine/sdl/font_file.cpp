@@ -14,6 +14,8 @@ namespace {
 /// Measures are taken at a size at which rounding to pixels doesn't matter.
 constexpr int MeasuringSize = 1000;
 constexpr double InklessAdvance = 0.5;
+/// The text font's own blank is so narrow that outlined words run together.
+constexpr double NarrowestBlank = 0.26;
 
 bool isControl(char32_t character) {
     return character < ' ';
@@ -74,7 +76,7 @@ double FontFile::advance(char32_t character) {
         int pixels = 0;
         TTF_GlyphMetrics32(faces->measuring.get(), faces->shown(character), nullptr, nullptr, nullptr, nullptr,
                            &pixels);
-        entry->second = double(pixels) / MeasuringSize;
+        entry->second = std::max(double(pixels) / MeasuringSize, character == ' ' ? NarrowestBlank : 0);
     }
     return entry->second;
 }
@@ -82,7 +84,7 @@ double FontFile::advance(char32_t character) {
 // SDL_ttf's own kerning query reads only the old kind of table, which the text font lacks. Its layout reads both, so
 // the kerning is what a pair measures beyond its two characters.
 double FontFile::kerning(char32_t left, char32_t right) {
-    if (!faces || isControl(left) || isControl(right))
+    if (!faces || isControl(left) || isControl(right) || left == ' ' || right == ' ')
         return 0;
     const auto [entry, isNew] = kernings.try_emplace(std::uint64_t(left) << 32 | right);
     if (isNew) {

@@ -7,10 +7,23 @@
 #include <fstream>
 
 namespace engine::sdl {
+namespace {
 
-HeadlessRenderer::HeadlessRenderer(Vec2 displaySize) : displaySize(displaySize) {}
+/// Opened when first needed; null, with a log line, if it can't be. It serves the whole process and is never closed:
+/// the OpenGL driver is slow to load, and leaks each time it is unloaded.
+Window* window() {
+    static Window* const opened = []() -> Window* {
+        try {
+            return new Window(Window::Kind::Offscreen, "", {1, 1});
+        } catch (const std::runtime_error& error) {
+            log(error.what());
+            return nullptr;
+        }
+    }();
+    return opened;
+}
 
-HeadlessRenderer::~HeadlessRenderer() = default;
+} // namespace
 
 void HeadlessRenderer::beginFrame() {
     batches.clear();
@@ -47,18 +60,6 @@ bool HeadlessRenderer::shot(const std::string& file) {
         pixel.alpha = 255;
     const std::optional<std::string> png = encodePng(std::move(image));
     return png && (std::ofstream(file, std::ios::binary) << *png << std::flush).good();
-}
-
-Window* HeadlessRenderer::window() {
-    if (!opened) {
-        try {
-            opened = std::make_unique<Window>(Window::Kind::Offscreen, "", Vec2(1, 1));
-        } catch (const std::runtime_error& error) {
-            log(error.what());
-            opened = nullptr;
-        }
-    }
-    return opened->get();
 }
 
 } // namespace engine::sdl

@@ -6,14 +6,11 @@
 
 namespace engine::sdl {
 
-class Window;
-
 /// Draws with no display. Off-screen pictures are drawn at once, but the screen's triangles are only noted, and become
 /// pixels when a screenshot is asked for.
 class HeadlessRenderer : public Renderer {
 public:
-    explicit HeadlessRenderer(Vec2 displaySize);
-    ~HeadlessRenderer() override;
+    explicit HeadlessRenderer(Vec2 displaySize) : displaySize(displaySize) {}
 
     void beginFrame() override;
     void draw(Texture* target, const DrawState& state, std::span<const Vertex> vertices) override;
@@ -29,11 +26,7 @@ private:
         std::size_t vertexCount;
     };
 
-    /// Opened when first needed. Null, with a log line, if it can't be.
-    Window* window();
-
     Vec2 displaySize;
-    std::optional<std::unique_ptr<Window>> opened;
     std::vector<Batch> batches;
     std::vector<Vertex> frameVertices;
 };
