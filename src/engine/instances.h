@@ -49,7 +49,12 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    static bool matches(const Instance& instance) { return dynamic_cast<const T*>(&instance) != nullptr; }
+    static bool matches([[maybe_unused]] const Instance& instance) {
+        if constexpr (std::is_same_v<T, Instance>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&instance) != nullptr;
+    }
 
     const std::vector<Instance*>& list = detail::instancesOf(typeid(T), matches);
 };
