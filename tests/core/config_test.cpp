@@ -53,12 +53,13 @@ TEST_F(ConfigTest, WithoutTheMainFileANewBabyIsStillSetUpOnlyOnce) {
 }
 
 TEST_F(ConfigTest, ValuesAreConvertedAndKeptWithinTheirBounds) {
-    startWith("cfg_main.ini", "[general]\nsleepFadeTime=0.5\nneed-green=150\nneed-yellow=-5\nadsFreqMin=3\nadsFreqMax=1\n"
-                              "panelsFadeStr=0\ndefaultStyle=32|#FF8000|000080\n"
-                              "[sleep-reminder]\ndefaultLanguage=xx_XX\n"
-                              "[func-need-4]\nfuncA=0.5\nfuncB=2\nfuncC=90\n[func-need-3]\nfuncC=-5\n"
-                              "[block-map]\nN_GYM=01\nW_CLOTHES=011\nW_PLAYER=110\n"
-                              "[night-timers]\ntimer_0=30|-5\ntimer_1=0|5\ntimer_2=5|x\n");
+    startWith("cfg_main.ini",
+              "[general]\nsleepFadeTime=0.5\nneed-green=150\nneed-yellow=-5\nadsFreqMin=3\nadsFreqMax=1\n"
+              "panelsFadeStr=0\ndefaultStyle=32|#FF8000|000080\n"
+              "[sleep-reminder]\ndefaultLanguage=xx_XX\n"
+              "[func-need-4]\nfuncA=0.5\nfuncB=2\nfuncC=90\n[func-need-3]\nfuncC=-5\n"
+              "[block-map]\nN_GYM=01\nW_CLOTHES=011\nW_PLAYER=110\n"
+              "[night-timers]\ntimer_0=30|-5\ntimer_1=0|5\ntimer_2=5|x\n");
     EXPECT_EQ(timeManager->sleepFadeTime, 31);
     EXPECT_EQ(timeManager->roomAnimTime, 19);
     EXPECT_EQ(gameData->needGreen, 1);

@@ -45,7 +45,7 @@ TEST_F(NeedTimersTest, EveryPeriodThatHasEndedIsCharged) {
         double food;
         UnixTime periodEnd;
         bool saves;
-    } checks[] = {{0, 50, 0, false},    {1, 40, 60, true},    {60, 40, 60, false},
+    } checks[] = {{0, 50, 0, false},    {1, 40, 60, true},   {60, 40, 60, false},
                   {125, 20, 180, true}, {600, 0, 600, true}, {700, 0, 720, false}};
     for (const auto& check : checks) {
         SCOPED_TRACE(check.moment);

@@ -12,7 +12,7 @@ using namespace tobrik;
 namespace {
 
 using Texts = std::vector<std::string>;
-using DrawingTest = GameTest;
+using DrawingHelpersTest = GameTest;
 
 } // namespace
 
@@ -53,13 +53,13 @@ TEST(Logging, EachRunOfADayGetsItsOwnFileAndKeepsItPastMidnight) {
     EXPECT_EQ(readLines(engine::workingPath("logs/log_20270305_1.txt"))->back(), "2027/03/06 07:04:09 | late");
 }
 
-TEST_F(DrawingTest, ASizeSelectsTheNearestFont) {
+TEST_F(DrawingHelpersTest, ASizeSelectsTheNearestFont) {
     game.step(0);
     for (const auto& [asked, used] : {std::pair{30, 32}, {8, 16}, {48, 40}, {56, 56}, {96, 96}, {100, 40}})
         EXPECT_EQ(TextFont(asked).size, used) << asked;
 }
 
-TEST_F(DrawingTest, CurvedTextKeepsAPolishLetterWhole) {
+TEST_F(DrawingHelpersTest, CurvedTextKeepsAPolishLetterWhole) {
     struct Arc : Instance {
         void onDraw(Canvas& canvas) override { draw_text_curved(canvas, {360, 640}, "żuć", 100, 90, 90); }
     };
@@ -70,7 +70,7 @@ TEST_F(DrawingTest, CurvedTextKeepsAPolishLetterWhole) {
         EXPECT_TRUE(game.shows(letter)) << letter;
 }
 
-TEST_F(DrawingTest, ANineSliceFrameFillsItsSidesWithWholeCopies) {
+TEST_F(DrawingHelpersTest, ANineSliceFrameFillsItsSidesWithWholeCopies) {
     game.step(0);
     const Sprite cells = sprite_9slice_create(engine::paintSprite({0, 0, 61, 31}, [](Canvas&) {}));
     EXPECT_EQ(cells.frameCount(), 9);
