@@ -75,8 +75,8 @@ TEST_F(Baker, IndexesFramesOriginAndBox) {
     ASSERT_TRUE(bake()) << read("log");
 
     EXPECT_EQ(read("out/sprites/index.ini"),
-              "[spr_Clear]\nwidth=8\nheight=8\norigin=0|0\nbox=0|0|8|8\nframes=1\ndensity=1\n\n"
-              "[spr_Folder]\nwidth=8\nheight=8\norigin=0|0\nbox=1|2|3|4\nframes=3\ndensity=1\n\n"
+              "[spr_Clear]\nwidth=8\nheight=8\norigin=0|0\nbox=0|0|8|8\nframes=1\ndensity=1\nempty=0\n\n"
+              "[spr_Folder]\nwidth=8\nheight=8\norigin=0|0\nbox=1|2|3|4\nframes=3\ndensity=1\nempty=0|1|2\n\n"
               "[spr_Layers]\nwidth=20\nheight=12\norigin=10|6\nbox=-4|-2|3|5\nframes=2\ndensity=2\n\n");
     EXPECT_NE(read("out/sprites/spr_Layers/0.png"), read("out/sprites/spr_Layers/1.png"));
     EXPECT_EQ(read("out/sprites/spr_Folder/1.png"), read("out/sprites/spr_Clear/0.png"));
