@@ -3,6 +3,7 @@
 #include "core/loading_room.h"
 #include "core/room_controller.h"
 #include "core/splash_room.h"
+#include "minigames/games.h"
 
 namespace tobrik {
 
@@ -31,6 +32,8 @@ std::vector<engine::Room> Rooms() {
 
     rooms[rm_Wardrobe] = {"rm_Wardrobe", runBy<RoomController>, "spr_WardrobeRoom"};
 
+    for (const MiniGame& game : MiniGames())
+        rooms.push_back(game.room);
     return rooms;
 }
 

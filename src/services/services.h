@@ -18,6 +18,9 @@ void AchievementsResync(std::string_view tag = "");
 void AchievementsInc(std::string_view group, int amount = 1);
 void AchievementsShow();
 void LeaderboardsShow();
+/// The id of a game's leaderboard; empty if it has none.
+std::string LeaderboardsData(std::string_view gameTag);
+void LeaderboardsSend(const std::string& leaderboard, int score);
 
 // The game service's login.
 

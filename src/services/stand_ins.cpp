@@ -9,6 +9,10 @@ void AchievementsResync(std::string_view) {}
 void AchievementsInc(std::string_view, int) {}
 void AchievementsShow() {}
 void LeaderboardsShow() {}
+std::string LeaderboardsData(std::string_view) {
+    return "";
+}
+void LeaderboardsSend(const std::string&, int) {}
 
 void GooglePlayServicesLogin() {}
 bool CheckLoginGameCenter() {

@@ -8,6 +8,7 @@
 #include "core/time_data.h"
 #include "core/user_data.h"
 #include "hero/hero.h"
+#include "minigames/games.h"
 
 namespace harness {
 
@@ -31,13 +32,10 @@ void startPeriods() {
 }
 
 std::optional<RoomId> roomOf(const std::string& gameTag) {
-    // The one game whose room is not named after its tag.
-    if (gameTag == "Toilet_Ustawka")
-        return engine::findRoom("rm_Drive");
-    if (!gameTag.starts_with("Gym_") && !gameTag.starts_with("Toilet_"))
-        return std::nullopt;
-    const auto room = engine::findRoom("rm" + gameTag.substr(gameTag.find('_')));
-    return room > rm_Wardrobe ? room : std::nullopt;
+    for (const MiniGame& game : MiniGames())
+        if (game.tag == gameTag)
+            return engine::findRoom(game.room.name);
+    return std::nullopt;
 }
 
 } // namespace

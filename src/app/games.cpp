@@ -1,0 +1,29 @@
+#include "minigames/games.h"
+
+#include "minigames/run/run_game.h"
+
+/// A hook under its own name.
+#define HOOK(function)                                                                                                 \
+    { #function, function }
+
+namespace tobrik {
+
+namespace {
+
+template <typename Controller>
+engine::Room room(const char* name, const char* backdrop = "") {
+    return {name, [] { create<Controller>(); }, backdrop};
+}
+
+} // namespace
+
+const std::vector<MiniGame>& MiniGames() {
+    // clang-format off
+    static const std::vector<MiniGame> games = {
+        {"Gym_Run", room<RunGameController>("rm_Run", "spr_RunBackground"), HOOK(MiniRun_LoadParams), HOOK(MiniRun_Pause)},
+    };
+    // clang-format on
+    return games;
+}
+
+} // namespace tobrik

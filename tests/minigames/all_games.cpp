@@ -1,0 +1,24 @@
+#include "minigames/all_games.h"
+
+#include "minigames/bots/run_bot.h"
+
+namespace tobrik {
+
+namespace {
+
+template <typename GameBot>
+std::unique_ptr<Bot> playedBy() {
+    return std::make_unique<GameBot>();
+}
+
+} // namespace
+
+std::vector<GameUnderTest> AllGames() {
+    // clang-format off
+    return {
+        {"Gym_Run", playedBy<RunBot>},
+    };
+    // clang-format on
+}
+
+} // namespace tobrik
