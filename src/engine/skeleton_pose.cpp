@@ -60,7 +60,10 @@ void SkeletonPose::sample(const SkeletonData::Animation& animation, double frame
     takeKey(last, animation, frame);
     if (next != animation.keys.end()) {
         scratch.takeKey(*next, animation, frame);
-        blendToward(scratch, eased(next->ease, (frame - last.frame) / (next->frame - last.frame)));
+        const double way = eased(next->ease, (frame - last.frame) / (next->frame - last.frame));
+        blendToward(scratch, way);
+        if (way >= 0.5)
+            pictures = scratch.pictures;
     }
 }
 

@@ -99,6 +99,22 @@ TEST_F(Baker, BorrowedElementsKeepTheirOwnLookDespiteClashingNames) {
     EXPECT_EQ(read("out/icons/borrower.png"), read("out/icons/plain.png"));
 }
 
+TEST_F(Baker, CutsOutASkeletonsPicturesAndBlamesTheLineThatNamesAMissingOne) {
+    const std::string rig = "size -4 -8 8 8\nart pets/dog.svg\nbone root at 0 0\nslot root = body\n";
+    write({{"art/pets/dog.svg", svg("<rect id='body' x='2' y='3' width='4' height='2'/><rect width='8' height='1'/>")},
+           {"art/pets/spr_Dog.skeleton", rig},
+           {"art/spr_Puppy.skeleton", "extends spr_Dog"}});
+    ASSERT_TRUE(bake()) << read("log");
+    EXPECT_EQ(read("out/sprites/index.ini"),
+              "[pets/dog/body]\nwidth=5\nheight=3\norigin=-1.5|-2.5\nbox=1|2|7|6\nframes=1\ndensity=2\n\n"
+              "[spr_Dog]\nwidth=8\nheight=8\norigin=4|8\nbox=-4|-8|4|0\nframes=1\ndensity=1\nskeleton=1\n\n"
+              "[spr_Puppy]\nwidth=8\nheight=8\norigin=4|8\nbox=-4|-8|4|0\nframes=1\ndensity=1\nskeleton=1\n\n");
+
+    write({{"art/pets/spr_Dog.skeleton", rig + "pose wag: root = tail"}});
+    EXPECT_FALSE(bake());
+    EXPECT_NE(read("log").find("spr_Dog.skeleton:5: pets/dog.svg has no id \"tail\""), std::string::npos) << read("log");
+}
+
 TEST_F(Baker, RebakesOnlyWhatChangedAndRemovesWhatIsGone) {
     write({{"art/lender.svg", svg("<circle id='dot' r='2'/>")},
            {"art/spr_Borrower.svg", svg("<use href='lender.svg#dot'/>")},

@@ -26,7 +26,7 @@ engine::SkeletonData parse(Bench& bench, const SkeletonFiles& files, const std::
     });
 }
 
-void addCutToIndex(Bench& bench, const std::string& name, const ViewBox& view, double density, bool skeleton) {
+void addSingleFrame(Bench& bench, const std::string& name, const ViewBox& view, double density, bool skeleton) {
     const PixelBox box{int(std::floor(view.left)), int(std::floor(view.top)), int(std::ceil(view.left + view.width)),
                        int(std::ceil(view.top + view.height))};
     addToIndex(bench, {name, view, box, 1, density, skeleton});
@@ -53,7 +53,7 @@ void bakeSkeleton(Bench& bench, const SkeletonFiles& files, const std::string& n
         return;
     const engine::SkeletonData data = parse(bench, files, name);
     checkPictures(bench, data.pictures);
-    addCutToIndex(bench, name, {data.size.left, data.size.top, data.size.width(), data.size.height()}, 1, true);
+    addSingleFrame(bench, name, {data.size.left, data.size.top, data.size.width(), data.size.height()}, 1, true);
 }
 
 /// Takes each group's id with the name of its sprite.
@@ -69,7 +69,7 @@ void bakeGroups(Bench& bench, const fs::path& file, const std::map<std::string, 
             fail("\"{}\" draws nothing inside the viewBox (a group in <defs> is never drawn)", id);
         const auto& [image, left, top] = *cutout;
         bench.write(fmt::format("sprites/{}/0.png", name), image.png());
-        addCutToIndex(bench, name, {left, top, image.width() / density, image.height() / density}, density, false);
+        addSingleFrame(bench, name, {left, top, image.width() / density, image.height() / density}, density, false);
     }
 }
 
