@@ -112,7 +112,8 @@ TEST_F(Baker, CutsOutASkeletonsPicturesAndBlamesTheLineThatNamesAMissingOne) {
 
     write({{"art/pets/spr_Dog.skeleton", rig + "pose wag: root = tail"}});
     EXPECT_FALSE(bake());
-    EXPECT_NE(read("log").find("spr_Dog.skeleton:5: pets/dog.svg has no id \"tail\""), std::string::npos) << read("log");
+    EXPECT_NE(read("log").find("spr_Dog.skeleton:5: pets/dog.svg has no id \"tail\""), std::string::npos)
+        << read("log");
 }
 
 TEST_F(Baker, RebakesOnlyWhatChangedAndRemovesWhatIsGone) {
