@@ -36,14 +36,14 @@ void IntroCard::draw(Canvas& canvas, double loadCur) {
     logoScale.advance();
     logoAngle.advance();
 
-    // The cloud's origin is the middle of its body, and its tail hangs down to the hero's head.
-    const double cloudTop = barMid + 2 * barHeight;
+    // The hero fills the height below the cloud's body. Where he would grow too wide, the cloud comes down to him.
+    const double cloudAboveHero = 0.75 * cloud.height() * CloudStretch;
+    const double freeHeight = std::max(viewHeight() - (barMid + 2 * barHeight) - cloudAboveHero, 0.0);
+    const double heroScale = hero ? std::min(freeHeight / hero.height(), viewWidth() / hero.width()) : 0;
+    const double cloudTop = viewHeight() - hero.height() * heroScale - cloudAboveHero;
     const Vec2 cloudCentre = {viewWidth() / 2, cloudTop + cloud.origin().y * CloudStretch};
-    const double heroTop = cloudTop + 0.75 * cloud.height() * CloudStretch;
-    if (hero) {
-        const double scale = std::min((viewHeight() - heroTop) / hero.height(), viewWidth() / hero.width());
-        canvas.draw(hero, viewSize(), {.scale = uniform(std::max(scale, 0.0))});
-    }
+
+    canvas.draw(hero, viewSize(), {.scale = uniform(heroScale)});
     canvas.draw(logo, {viewWidth() / 2, logoY + LogoDrop},
                 {.scale = uniform(logoScale.value), .angle = logoAngle.value});
     canvas.draw(cloud, cloudCentre, {.scale = {1, CloudStretch}});
