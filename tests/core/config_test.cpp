@@ -26,12 +26,14 @@ TEST(BadConfig, AMissingOrGarbledFileIsLoggedAndLosesNothing) {
         {"cfg_main.ini", "InitParams: File 'cfg_main.ini' is missing"},
         {"cfg_anim.ini", "InitParams: File 'cfg_anim.ini' is missing"},
         {"lang\\common.lang", "InitParams: File 'lang\\common.lang' is missing"},
-        {"lang\\en_US.lang", "imported "}};
+        {"lang\\pl_PL.lang", "InitParams: Missing pl_PL content"}};
     for (const auto& [file, message] : files) {
         for (bool garbled : {false, true}) {
             SCOPED_TRACE(file + (garbled ? " garbled" : " missing"));
             Game game;
             writeProfile(game, {AgeStage::Adult, 12, 340});
+            // Without the configured language the built-in one is read.
+            game.removeData("lang\\en_US.lang");
             garbled ? game.writeData(file, "\xFF\xFE\x01[gene\n=\n]]\x80 rubbish") : game.removeData(file);
             game.goHome();
             EXPECT_TRUE(game.logged(garbled ? file + "' is garbled" : message));
