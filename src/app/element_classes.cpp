@@ -1,3 +1,4 @@
+#include "home/shop/button_shop_ui.h"
 #include "ui/button_ui.h"
 #include "ui/header_ui.h"
 #include "ui/separator_ui.h"
@@ -14,6 +15,7 @@ ItemUI& make(Vec2 position) {
 
 /// Every class that a layout or a grid page may name.
 constexpr std::pair<std::string_view, ElementMaker> ElementClasses[] = {
+    {"ButtonShopUI", make<ButtonShopUI>},
     {"ButtonUI", make<ButtonUI>},
     {"HeaderUI", make<HeaderUI>},
     {"SeparatorUI", make<SeparatorUI>},

@@ -4,6 +4,7 @@
 #include "core/room_controller.h"
 #include "core/splash_room.h"
 #include "minigames/games.h"
+#include "home/flat/home_room.h"
 
 namespace tobrik {
 
@@ -26,7 +27,7 @@ std::vector<engine::Room> Rooms() {
 
     rooms[rm_Debug] = {"rm_Debug", runBy<RoomController>};
 
-    rooms[rm_Game] = {"rm_Game", runBy<RoomController>};
+    rooms[rm_Game] = {"rm_Game", PopulateHomeRoom};
 
     rooms[rm_Character] = {"rm_Character", runBy<RoomController>, "spr_CharacterRoom"};
 

@@ -41,8 +41,7 @@ bool CheckIfBlocked(Block block) {
 }
 
 bool CheckIfBlocked(Need need) {
-    constexpr PerNeed<Block> Blocks = {Block::N_FOOD, Block::N_SLEEP, Block::N_GYM, Block::N_TOILET, Block::N_RESPECT};
-    return CheckIfBlocked(Blocks[need]);
+    return CheckIfBlocked(NeedBlocks[need]);
 }
 
 bool CheckLimit(std::string_view name) {

@@ -16,8 +16,20 @@ int CalculateReward(BuffKind resource, int amount);
 double CalculateGoldBoost(int level);
 void AddExperience(int amount);
 void AddMoney(int amount);
+/// -1 if the coins fall short of the price, 0 if they are just enough, 1 if there are more.
+int CompareMoney(int price);
 
-enum class InventoryType { Fridge, Bench };
+/// Has the level pane catch up with the level and the experience.
+void UpdateCharacterLabel();
+/// As in "Level 7".
+std::string LevelText(int level);
+
+enum class InventoryType { Fridge, Bench, Count };
+/// As written in data files and their names.
+inline constexpr EnumArray<InventoryType, const char*> InventoryNames = {"fridge", "bench"};
+/// Whatever its case; anything but the bench is the fridge.
+InventoryType InventoryTypeOf(std::string_view name);
+/// Asks for no save, and neither does `AddMoney`.
 void AddConsumable(InventoryType type, const std::string& itemId, int quantity);
 
 /// Has the need buttons follow the needs.

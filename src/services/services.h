@@ -45,6 +45,11 @@ void PushQueue();
 void PushAlarm();
 void PushPerform();
 
+// The photo.
+
+/// Takes a photo of the hero and shows it.
+void CreateSnapshot();
+
 // Rating the game.
 
 /// Whether the rate-us room is taking over.

@@ -38,6 +38,8 @@ void PushPerform() {
     userData->pushThrottle.clear();
 }
 
+void CreateSnapshot() {}
+
 bool CheckRateUs() {
     return false;
 }

@@ -19,7 +19,6 @@ namespace tobrik {
 
 namespace {
 
-constexpr double ShadeAlpha = 0.6;
 constexpr double ScrollAreaInset = 20;
 /// The panel is widened there to cover the wardrobe's own.
 constexpr double WardrobeScaleX = 1.05;
@@ -294,7 +293,7 @@ void GridController::onDraw(Canvas& canvas) {
 
 void GridController::drawShade(Canvas& canvas) const {
     canvas.colour = shadowColor;
-    canvas.alpha = ShadeAlpha * opacity();
+    canvas.alpha = shadeAlpha * opacity();
     canvas.fillRect(viewRect());
     canvas.resetPen();
 }

@@ -68,10 +68,12 @@ protected:
     bool startsDrag(Vec2 pointer) const override;
 
     void drawShade(Canvas& canvas) const;
-
-private:
     /// The y at which the close button just fits above the picture.
     double restingY() const;
+
+    double shadeAlpha = 0.6;
+
+private:
     void LayoutCreateItems(const Layout& layout);
     void placeGroups(const Layout& layout);
     void lockControls(bool locked);

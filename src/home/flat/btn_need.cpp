@@ -2,6 +2,7 @@
 
 #include "core/draw_text.h"
 #include "core/game_data.h"
+#include "core/gating.h"
 #include "core/log.h"
 #include "core/needs.h"
 #include "core/sound.h"
@@ -9,6 +10,7 @@
 #include "home/drawing.h"
 #include "home/flat/fade_controller.h"
 #include "home/home.h"
+#include "ui/panel_control.h"
 
 namespace tobrik {
 
@@ -30,20 +32,16 @@ double liftAt(double highlight) {
     return std::max(0.0, std::round(gameData->needBtnSelHeight * highlight));
 }
 
-void drawGlass(Canvas& canvas, const ButtonSingleImage& button, Need need, double share, double highlight,
-               double fadeAlpha) {
-    if (button.isBlocked)
-        return;
+/// The glass's shadow stays where it is and keeps the plain opacity; the rest is lifted and takes the style.
+void BtnNeedDraw(Canvas& canvas, Vec2 position, Need need, double share, double highlight, double opacity,
+                 DrawStyle style) {
     const bool isNight = ShowsNight();
     const Sprite glass = isNight ? "spr_BtnNeedNight" : "spr_BtnNeed";
-    canvas.draw(glass, button.position(), {.frame = BackPlate, .alpha = button.alpha * fadeAlpha});
-
-    DrawStyle style = button.buttonStyle();
-    style.alpha *= fadeAlpha;
+    canvas.draw(glass, position, {.frame = BackPlate, .alpha = opacity});
     if (isNight)
         style.tint = mix(style.tint, gameData->sleepLockColour, 0.6);
 
-    const Vec2 centre = {button.x, button.y - liftAt(highlight)};
+    const Vec2 centre = {position.x, position.y - liftAt(highlight)};
     canvas.draw(glass, centre, WithFrame(style, Body));
     DrawFilledTo(canvas, isNight ? "spr_BtnNeedFillNight" : "spr_BtnNeedFill", centre, share,
                  WithFrame(style, fillColour(share)));
@@ -57,8 +55,8 @@ void drawGlass(Canvas& canvas, const ButtonSingleImage& button, Need need, doubl
 
 } // namespace
 
-void BtnNeedDraw(Canvas& canvas, const ButtonSingleImage& button, Need need, double fadeAlpha) {
-    drawGlass(canvas, button, need, GetNeedShare(need), 0, fadeAlpha);
+void DrawNeedShortcut(Canvas& canvas, const PanelControl& button, Need need) {
+    BtnNeedDraw(canvas, button.position(), need, GetNeedShare(need), 0, button.fadedAlpha(), button.fadedStyle());
 }
 
 double CreateNeedButtons(double depth) {
@@ -92,10 +90,9 @@ void CenterNeedButtons() {
 }
 
 void BtnNeed::onCreate() {
-    constexpr PerNeed<Block> Blocks = {Block::N_FOOD, Block::N_SLEEP, Block::N_GYM, Block::N_TOILET, Block::N_RESPECT};
     setSprite("spr_BtnNeed");
     ButtonSingleImage::onCreate();
-    setBlock(Blocks[needID]);
+    setBlock(NeedBlocks[needID]);
     nFillVisible = nFillTarget = GetNeed(needID);
     nFillMaxVal = userData->needsMax[needID];
 }
@@ -148,9 +145,11 @@ void BtnNeed::onClick() {
 }
 
 void BtnNeed::onDraw(Canvas& canvas) {
+    if (isBlocked)
+        return;
     const double share = nFillVisible / nFillMaxVal;
-    drawGlass(canvas, *this, needID, share, selAlphaVal, 1);
-    if (!isDebugMode || isBlocked)
+    BtnNeedDraw(canvas, position(), needID, share, selAlphaVal, alpha, buttonStyle());
+    if (!isDebugMode)
         return;
     const double middle = y - liftAt(selAlphaVal);
     canvas.alignCentre();

@@ -4,7 +4,7 @@
 
 namespace tobrik {
 
-/// Takes a photo of the hero. While he is small it stands in the corner that his purse takes later.
+/// Takes a photo of the hero. It stands higher while he is a baby or a kid.
 class BtnPhoto : public ButtonSingleImage {
 public:
     void placeForAge();

@@ -13,6 +13,7 @@ public:
     void start();
     bool isFading() const { return fadePart != Phase::Idle; }
     bool showsNight() const;
+    double darkness() const { return fadeAlpha; }
 
 private:
     enum Timer { Step };

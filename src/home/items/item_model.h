@@ -32,6 +32,8 @@ std::optional<IniFile> LoadItemModels(InventoryType type);
 /// The item of that section, with a malformed type, target or value repaired.
 std::optional<ItemModel> ReadItemModel(const IniFile& models, const std::string& id);
 
+/// Lists show the pictures at this scale.
+inline constexpr double ListIconScale = 0.5;
 /// A missing picture is logged in the name of `caller`.
 Sprite LoadItemIcon(const ItemModel& item, std::string_view caller);
 

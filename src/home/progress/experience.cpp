@@ -33,7 +33,7 @@ void celebrate(int level, bool silent) {
     userData->showPanelLevelUp = true;
     AddLevelRewards(level);
     if (currentRoom() == rm_Game && !silent)
-        SpawnGridPage("lo_levelup", "", 0);
+        SpawnGridPage(LevelUpLayout);
 }
 
 void AdvancePlayerAge(AgeStage stage) {

@@ -13,10 +13,6 @@ constexpr double alphaInc = 0.07;
 /// How near the hand must come to a point to have reached it.
 constexpr double Reach = 40;
 
-const InvGridItem* firstItem() {
-    return first<InvGridItem>([](const InvGridItem& entry) { return !entry.isShortcut(); });
-}
-
 std::optional<Vec2> heroPoint() {
     if (const Player* hero = first<Player>())
         return Vec2(hero->x, hero->y - 0.52 * hero->height());
@@ -28,14 +24,14 @@ std::optional<Vec2> heroPoint() {
 void GuideHand::onCreate() {
     setSprite("spr_GuideHand");
     alpha = 0;
-    if (const InvGridItem* entry = firstItem()) {
+    if (const InvGridItem* entry = InvGridItem::firstItem()) {
         moveTo({entry->x + entry->width(), entry->y - entry->height()});
         depth = entry->depth - 10;
     }
 }
 
 std::optional<Vec2> GuideHand::entryPoint() const {
-    if (const InvGridItem* entry = firstItem())
+    if (const InvGridItem* entry = InvGridItem::firstItem())
         return entry->position() + Vec2(-Reach, Reach);
     return std::nullopt;
 }

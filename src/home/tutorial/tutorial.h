@@ -2,6 +2,8 @@
 
 namespace tobrik {
 
+inline constexpr int LastTutorialLevel = 2;
+
 /// What the tutorial waits for.
 enum class TutorialStep { Eat, Buy, PlayGame, FallAsleep, WakeUp };
 

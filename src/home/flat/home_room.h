@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tobrik {
+
+/// Creates what stands in the home room.
+void PopulateHomeRoom();
+
+} // namespace tobrik

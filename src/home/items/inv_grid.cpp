@@ -1,0 +1,180 @@
+#include "home/items/inv_grid.h"
+
+#include "core/draw_text.h"
+#include "core/focus.h"
+#include "core/game_data.h"
+#include "core/log.h"
+#include "core/sound.h"
+#include "core/strings.h"
+#include "hero/player.h"
+#include "home/drawing.h"
+#include "home/items/inv_drag_sprite.h"
+#include "home/items/inv_grid_item.h"
+#include "home/items/inventory.h"
+#include "home/items/item_use.h"
+#include "home/shop/shop.h"
+#include "ui/grid_controller.h"
+#include "ui/ui.h"
+
+namespace tobrik {
+
+namespace {
+
+constexpr double itemSpacing = 4;
+constexpr double AreaInset = 16;
+
+bool strictlyInside(const Rect& rect, Vec2 point) {
+    return point.x > rect.left && point.x < rect.right && point.y > rect.top && point.y < rect.bottom;
+}
+
+} // namespace
+
+void CloseInventoryGrid() {
+    for (InvGrid& panel : all<InvGrid>())
+        panel.close();
+}
+
+void InvGrid::onCreate() {
+    setSprite("spr_InvGrid");
+    depth = Depth;
+    DNDSprite = create<InvDragSprite>(position());
+
+    InvGridItem& shortcut = create<InvGridItem>(position(), *this);
+    shortcut.x += shortcut.width();
+    shortcut.y += 0.75 * shortcut.height() - buttonHeight / 2;
+    panelArea = {x - width() / 2, y - height(), x + width() / 2, shortcut.y - shortcut.height() / 2 - itemSpacing};
+    swipeGridArea = Rect::around(panelArea.centre(), panelArea.size() - uniform(2 * AreaInset));
+    if (!IsShopOpen(type))
+        shortcut.destroy();
+
+    createEntries();
+    RecalcInventoryGrid();
+    alpha = 0;
+    showContents();
+    startFade(FadeStep(seconds(gameData->invGridFadeInTime)), gameData->invGridFadeStr);
+}
+
+void InvGrid::onDestroy() {
+    // A panel that has opened meanwhile may have taken the view over.
+    if (const GridController* panel = OpenPanel(); !panel || !panel->swipeGrid)
+        engine::view(clipView).visible = false;
+    destroyAll<InvGridItem>();
+    destroyAll<InvDragSprite>();
+}
+
+void InvGrid::createEntries() {
+    const auto models = LoadItemModels(type);
+    if (!models)
+        return;
+    for (const std::string& id : GetInventoryContents(type)) {
+        ItemModel unknown;
+        unknown.id = id;
+        create<InvGridItem>({swipeGridArea.centre().x, 0}, *this, ReadItemModel(*models, id).value_or(unknown));
+    }
+}
+
+void InvGrid::RecalcInventoryGrid() {
+    const double position = scroll.cursor();
+    stopScrolling();
+    double cursor = swipeGridArea.top + itemSpacing;
+    for (InvGridItem& entry : all<InvGridItem>()) {
+        if (!entry.isShortcut()) {
+            entry.y = cursor;
+            cursor += entry.height() + itemSpacing;
+        }
+    }
+
+    const double range = cursor - swipeGridArea.bottom;
+    if (range <= 0)
+        return;
+    for (InvGridItem& entry : all<InvGridItem>())
+        if (!entry.isShortcut())
+            addScrolling(entry);
+    startScrolling(swipeGridArea, range, std::max(position, -range));
+}
+
+bool InvGrid::startsDrag(Vec2 pointer) const {
+    return !fadeEvent() && ScrollContainer::startsDrag(pointer);
+}
+
+void InvGrid::pickUp(InvGridItem& entry) {
+    LogDebug("Drag event: {}.{}", entry.className(), entry.identity());
+    PlaySound(ClickSound);
+    DNDButtonID = entry;
+    DNDSprite->pickUp(entry.iconSprite, entry.middle());
+}
+
+void InvGrid::onGlobalRelease() {
+    ScrollContainer::onGlobalRelease();
+    if (const Handle<InvGridItem> entry = std::exchange(DNDButtonID, {}))
+        drop(*entry);
+}
+
+bool InvGrid::isOverHero(Vec2 pointer) const {
+    const Player* hero = first<Player>();
+    return hero && !strictlyInside(swipeGridArea, pointer) &&
+           strictlyInside(Rect::at(hero->position() - hero->sprite().origin() * hero->scale,
+                                   {hero->width(), hero->height()}),
+                          pointer);
+}
+
+void InvGrid::drop(InvGridItem& entry) {
+    LogDebug("Drop event: {}.{}", entry.className(), entry.identity());
+    entry.putBack();
+    const bool used = isOverHero(input().pointer()) && UseInventoryItem(type, *entry.item);
+    DNDSprite->drop(used);
+    if (!used) {
+        PlaySound(RefuseSound);
+    } else if (CountOwned(type, entry.item->id) < 1) {
+        entry.destroy();
+        RecalcInventoryGrid();
+        if (!InvGridItem::firstItem())
+            close();
+    }
+}
+
+void InvGrid::close() {
+    fadeAlpha = std::min(fadeAlpha, 1.0);
+    startFade(-FadeStep(seconds(gameData->invGridFadeOutTime)), 2 / gameData->invGridFadeStr);
+}
+
+void InvGrid::startFade(double delta, double strength) {
+    fadeDelta = delta;
+    fadeStr = strength;
+    arm(Fade, 1);
+}
+
+void InvGrid::AlarmInvGridFade() {
+    alpha = std::min(1.0, alpha + fadeDelta * fadeStr);
+    fadeAlpha += fadeDelta;
+    showContents();
+    if (fadeDelta > 0 && fadeAlpha > 1)
+        fadeDelta = 0;
+    else if (fadeDelta < 0 && alpha < 0)
+        destroy();
+    else
+        arm(Fade, 1);
+}
+
+void InvGrid::showContents() {
+    DNDSprite->alpha = std::min(fadeAlpha, 1.0);
+    for (InvGridItem& entry : all<InvGridItem>())
+        entry.alpha = DNDSprite->alpha;
+}
+
+void InvGrid::onDraw(Canvas& canvas) {
+    drawSelf(canvas);
+    canvas.alpha = alpha;
+    canvas.fillRect({panelArea.left + 12, panelArea.bottom - 1, panelArea.right - 12, panelArea.bottom + 1});
+    if (!isDebugMode)
+        return;
+    canvas.colour = engine::Red;
+    canvas.strokeRect(panelArea);
+    canvas.colour = rgb(0, 128, 0);
+    canvas.strokeRect(swipeGridArea);
+    const std::string state = fmt::format("DragDrop:{} id:{}", string_bool(static_cast<bool>(DNDButtonID)),
+                                          DNDButtonID ? DNDButtonID->serial() : -1);
+    draw_text_outline(canvas, {x + 100, y + 30}, state, Black, engine::Magenta, 32);
+}
+
+} // namespace tobrik
