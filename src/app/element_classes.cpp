@@ -15,11 +15,8 @@ ItemUI& make(Vec2 position) {
 
 /// Every class that a layout or a grid page may name.
 constexpr std::pair<std::string_view, ElementMaker> ElementClasses[] = {
-    {"ButtonShopUI", make<ButtonShopUI>},
-    {"ButtonUI", make<ButtonUI>},
-    {"HeaderUI", make<HeaderUI>},
-    {"SeparatorUI", make<SeparatorUI>},
-    {"TextUI", make<TextUI>},
+    {"ButtonShopUI", make<ButtonShopUI>}, {"ButtonUI", make<ButtonUI>}, {"HeaderUI", make<HeaderUI>},
+    {"SeparatorUI", make<SeparatorUI>},   {"TextUI", make<TextUI>},
 };
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "core/loading_room.h"
 #include "core/room_controller.h"
 #include "core/splash_room.h"
-#include "minigames/games.h"
 #include "home/flat/home_room.h"
+#include "minigames/games.h"
 
 namespace tobrik {
 

@@ -6,7 +6,8 @@
 
 namespace tobrik {
 
-inline constexpr PerNeed<Block> NeedBlocks = {Block::N_FOOD, Block::N_SLEEP, Block::N_GYM, Block::N_TOILET, Block::N_RESPECT};
+inline constexpr PerNeed<Block> NeedBlocks = {Block::N_FOOD, Block::N_SLEEP, Block::N_GYM, Block::N_TOILET,
+                                              Block::N_RESPECT};
 
 /// Whether the hero's age stage must do without this.
 bool CheckIfBlocked(Block block);

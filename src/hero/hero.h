@@ -17,8 +17,6 @@ void CfgPlayerState(AgeStage stage);
 void WardrobeTryReset();
 /// If the wardrobe is open and its row scrolls, notes where it stands in `OutfitData::cursorTabPos`.
 void WardrobeStoreScroll();
-/// Has the level pane follow the profile, if it is there.
-void UpdateCharacterLabel();
 /// Slides the character screen's stats drawer shut, if there is one.
 void CloseStatsDrawer();
 

@@ -4,8 +4,6 @@ namespace tobrik {
 
 void WardrobeStoreScroll() {}
 
-void UpdateCharacterLabel() {}
-
 void CloseStatsDrawer() {}
 
 } // namespace tobrik

@@ -4,8 +4,8 @@
 
 namespace tobrik {
 
-/// A need as a glass that fills from the bottom. The one of the room that is shown is lifted and glows; a tap on another
-/// slides the flat to its room.
+/// A need as a glass that fills from the bottom. The one of the room that is shown is lifted and glows; a tap on
+/// another slides the flat to its room.
 class BtnNeed : public ButtonSingleImage {
 public:
     explicit BtnNeed(Need need) : needID(need) {}

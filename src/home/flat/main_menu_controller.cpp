@@ -263,7 +263,8 @@ void MainMenuController::drawDragOverlay(Canvas& canvas) const {
         canvas.line({margin, 0}, {margin, viewHeight()});
     }
     canvas.alignCentre();
-    draw_text_outline(canvas, mPos - Vec2(0, 40), fmt::format("V= {:.0f} px", (mPos - mPrev).length()), Black, White, 16);
+    draw_text_outline(canvas, mPos - Vec2(0, 40), fmt::format("V= {:.0f} px", (mPos - mPrev).length()), Black, White,
+                      16);
     draw_text_outline(canvas, mPos + Vec2(0, 40), fmt::format("d= {:.0f} px", (mPos - swipeOrigin).length()), Black,
                       White, 16);
 }

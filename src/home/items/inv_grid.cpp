@@ -113,9 +113,9 @@ void InvGrid::onGlobalRelease() {
 bool InvGrid::isOverHero(Vec2 pointer) const {
     const Player* hero = first<Player>();
     return hero && !strictlyInside(swipeGridArea, pointer) &&
-           strictlyInside(Rect::at(hero->position() - hero->sprite().origin() * hero->scale,
-                                   {hero->width(), hero->height()}),
-                          pointer);
+           strictlyInside(
+               Rect::at(hero->position() - hero->sprite().origin() * hero->scale, {hero->width(), hero->height()}),
+               pointer);
 }
 
 void InvGrid::drop(InvGridItem& entry) {

@@ -151,7 +151,8 @@ void ButtonShopUI::drawCard(Canvas& canvas, const Look& look) const {
 }
 
 void ButtonShopUI::drawOffer(Canvas& canvas, const Look& look) const {
-    draw_text_outline(canvas, {left() + 32, y + 32}, std::to_string(CountOwned(shoptype, item.id)), Grey, look.text, 24);
+    draw_text_outline(canvas, {left() + 32, y + 32}, std::to_string(CountOwned(shoptype, item.id)), Grey, look.text,
+                      24);
 
     const Sprite bar = "spr_ShopPriceBar";
     const Vec2 anchor = {x + width() / 2 - 30, y + height() - bar.height()};

@@ -5,8 +5,8 @@
 
 namespace tobrik {
 
-/// The tutorial's box: a progress bar over the skip button, and the current objective at the screen's edge. Nothing of it
-/// is saved; it works out how far the player is from the stage's tasks, the fridge and the sleep flag.
+/// The tutorial's box: a progress bar over the skip button, and the current objective at the screen's edge. Nothing of
+/// it is saved; it works out how far the player is from the stage's tasks, the fridge and the sleep flag.
 class BtnSkipTutorial : public ButtonSingleImage {
 public:
     /// Moves on if this is the step that comes next.
