@@ -1,0 +1,162 @@
+#include "support/panels.h"
+#include "ui/grid_page.h"
+#include "ui/text_ui.h"
+
+namespace tobrik {
+namespace {
+
+class LayoutTest : public GameTest {
+protected:
+    void startWith(std::string_view layouts) {
+        game.writeData("panels/layouts.ini", layouts);
+        game.startAsAdult();
+    }
+};
+
+std::string textsOf(const std::vector<LayoutRow>& rows) {
+    std::string texts;
+    for (const LayoutRow& row : rows) {
+        for (const LayoutCell& cell : row)
+            texts += cell.text;
+        texts += '/';
+    }
+    return texts;
+}
+
+TEST_F(LayoutTest, LayoutsInheritSettingsButNoElementsAndEndAtTheFirstGap) {
+    startWith(R"([default]
+xPadding=7
+shadowColor=#102030
+cornerNW=spr_IconPrice
+top_0_0=TextUI
+[layout_0]
+rowLimit=2
+cornerNW=spr_NoSuchPicture
+[layout_1]
+layoutName=lo_default0
+[layout_3]
+layoutName=lo_lost)");
+
+    EXPECT_TRUE(game.logged("imported 2 layouts"));
+    EXPECT_EQ(LayoutSeek("lo_default0"), 0);
+    EXPECT_FALSE(LayoutSeek("lo_lost"));
+    EXPECT_FALSE(LayoutSeek("lo_default-1"));
+    EXPECT_EQ(FindLayout("lo_lost")->name, "lo_default-1");
+
+    const Layout& layout = *FindLayout("lo_default0");
+    EXPECT_EQ(layout.rowLimit, 2);
+    EXPECT_EQ(layout.xPadding, 7);
+    EXPECT_EQ(layout.shadowColor, rgb(0x102030));
+    EXPECT_EQ(layout.cornerNW, Sprite("spr_IconPrice"));
+    EXPECT_TRUE(layout.mapItems[Group::Top].empty());
+}
+
+TEST_F(LayoutTest, CellsEndAtTheFirstGapAndNestedGridsAreSplicedIn) {
+    game.writeData("panels/gridpanels.ini", "[list]\ngridpanel_0=\ngridpanel_1=pair");
+    game.writeData("panels/gridpanels/pair.ini", "[item_0]\nelement=TextUI\nelement_text=x\n"
+                                                 "[item_1]\nelement=TextUI\nelement_text=y\n"
+                                                 "[item_2]\nelement_text=-\n[item_3]\nelement=TextUI\nelement_text=-");
+    startWith(R"([default]
+top_0_0=TextUI
+top_0_0_text=a
+top_0_2=TextUI
+top_0_2_text=-
+top_2_0=TextUI
+mid_0_0=GridUI
+mid_0_1=GridUI
+mid_0_1_grid=pair
+mid_0_1_text=-
+mid_0_2=GridUI
+mid_0_2_grid=unlisted
+mid_0_3=TextUI
+mid_0_3_text=z)");
+
+    EXPECT_EQ(textsOf(layoutData->defaultLayout->mapItems[Group::Top]), "a/");
+    EXPECT_EQ(textsOf(layoutData->defaultLayout->mapItems[Group::Mid]), "xyz/");
+    EXPECT_TRUE(game.logged("Invalid nested grid record in layouts.ini"));
+}
+
+TEST_F(LayoutTest, RowsWrapKeepEmptySlotsAndTheBottomGroupIsAnchored) {
+    startWith(R"([default]
+xPadding=20
+yPadding=10
+rowLimit=3
+mid_0_0=ButtonUI
+mid_0_0_id=BtnUISound
+mid_0_1=NoSuchClass
+mid_0_2=ButtonUI
+mid_0_2_id=BtnUIPrivacyPolicy
+mid_0_3=ButtonUI
+mid_0_3_id=BtnUIMusic
+bot_0_0=TextUI
+bot_0_0_text=plain#words)");
+    const GridController& panel = openPanel(game, "any");
+
+    const ItemUI& tall = element("BtnUISound");
+    const ItemUI& small = element("BtnUIPrivacyPolicy");
+    EXPECT_EQ(tall.position(), Vec2(176, panel.top() + 70));
+    EXPECT_EQ(small.position(), Vec2(544, tall.y + (tall.height() - small.height()) / 2));
+    EXPECT_EQ(element("BtnUIMusic").position(), Vec2(360, tall.y + tall.height() + 10));
+
+    const TextUI& text = *first<TextUI>();
+    EXPECT_EQ(text.text, "plain#words");
+    EXPECT_DOUBLE_EQ(text.y + text.itemHeight() + 10, panel.top() + panel.height() - 50);
+    EXPECT_FALSE(panel.swipeGrid);
+}
+
+TEST_F(LayoutTest, WithoutLayoutsNoPanelIsLeftInTheWay) {
+    game.removeData("panels/layouts.ini");
+    game.startAsAdult();
+    EXPECT_TRUE(game.logged("LayoutInit: failed to load default layout"));
+
+    SpawnGridPage("lo_grid_bench", "page_alko2");
+    EXPECT_TRUE(game.logged("LayoutLoad: ERROR layout list seems empty"));
+    EXPECT_EQ(panelName(), "none");
+    EXPECT_EQ(gameData->previousGridId, "");
+
+    SpawnGrid("");
+    game.step(2);
+    EXPECT_FALSE(gameData->isGridVisible);
+}
+
+TEST_F(LayoutTest, AGridPageListsItsModelsOrSaysWhyNot) {
+    game.writeData("good.ini", "[grid]\nelement_index=TextUI\nelement_id=Card\n"
+                               "element_0=a\nelement_1=\nelement_2=b\nelement_4=c");
+    game.writeData("classless.ini", "[grid]\nelement_index=Nothing\nelement_0=a");
+    game.startAsAdult();
+
+    const std::optional<GridPage> page = ReadGridPage(engine::dataPath("good.ini"), "Shop");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->models, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(page->createElement({}).className(), "TextUI");
+    EXPECT_TRUE(findElement("Card"));
+
+    EXPECT_FALSE(ReadGridPage(engine::dataPath("classless.ini"), "Shop"));
+    EXPECT_TRUE(game.logged("Shop:: Grid is empty!"));
+    EXPECT_FALSE(ReadGridPage(engine::dataPath("absent.ini"), "Shop"));
+    EXPECT_TRUE(game.logged("Shop:: absent.ini no such file"));
+}
+
+TEST(ShippedLayoutsTest, EveryElementLiesWithinItsPanelOnShortAndTallDisplays) {
+    for (const Vec2 display : {Vec2(432, 768), Vec2(1080, 2400)}) {
+        Game game({.displaySize = display});
+        game.startAsAdult();
+        for (const Layout& layout : layoutData->listLayout) {
+            GridController& panel = openPanel(game, layout.name);
+            for (const ItemUI& item : all<ItemUI>()) {
+                const Rect box = item.bounds();
+                // A text's picture is only the width at which it wraps.
+                if (!dynamic_cast<const TextUI*>(&item)) {
+                    EXPECT_GE(box.left, panel.left() + 20) << layout.name << ' ' << item.identity();
+                    EXPECT_LE(box.right, panel.left() + panel.width() - 20) << layout.name << ' ' << item.identity();
+                }
+                EXPECT_TRUE(item.swipe || box.bottom <= panel.contentBottom()) << layout.name << item.identity();
+            }
+            EXPECT_FALSE(game.shows("undefined")) << layout.name;
+            panel.closeNow();
+        }
+    }
+}
+
+} // namespace
+} // namespace tobrik
