@@ -164,7 +164,7 @@ TEST_F(PanelTest, APressThatMovesScrollsInsteadOfClickingAndGlidesOn) {
     EXPECT_EQ(button.y, button.baseY - 40);
     game.release();
     game.wait(1);
-    EXPECT_EQ(panel.scroll.shown(), -40 - 119);
+    EXPECT_EQ(panel.scroll.shown(), -40 - 135);
     EXPECT_EQ(button.y, button.baseY + panel.scroll.shown());
     EXPECT_TRUE(userData->soundEnabled);
 }
