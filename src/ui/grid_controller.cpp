@@ -256,28 +256,27 @@ void GridController::AlarmPanelFade() {
     fadeAlpha += fadeDelta;
     forEachControl([this](PanelControl& control) { control.fadeAlpha += fadeDelta; });
 
-    if (fadeDelta > 0 && fadeAlpha > 1)
-        endFadeIn();
-    else if (fadeDelta < 0 && panelAlpha < 0)
-        endFadeOut();
+    if (fadeDelta > 0 ? fadeAlpha > 1 : panelAlpha < 0)
+        EndFadePanel();
     else
         arm(Fade, 1);
     fadeAlpha = std::clamp(fadeAlpha, 0.0, 1.0);
 }
 
-void GridController::endFadeIn() {
+void GridController::EndFadePanel() {
+    if (fadeDelta < 0) {
+        closeNow();
+        // An info panel may already have opened its successor as it went.
+        if (!OpenPanel())
+            openNextPanel();
+        return;
+    }
+
     forceDraw = false;
     fadeDelta = 0;
     forEachControl([](PanelControl& control) { control.fadeAlpha = 1; });
     if (swipeGrid)
         engine::view(clipView).visible = true;
-}
-
-void GridController::endFadeOut() {
-    closeNow();
-    // An info panel may already have opened its successor as it went.
-    if (!OpenPanel())
-        openNextPanel();
 }
 
 // Drawing.

@@ -79,8 +79,7 @@ private:
     void lockControls(bool locked);
 
     void AlarmPanelFade();
-    void endFadeIn();
-    void endFadeOut();
+    void EndFadePanel();
 
     void drawScrollAids(Canvas& canvas) const;
     void drawDebug(Canvas& canvas) const;

@@ -37,9 +37,7 @@ TEST(ScrollTest, AFlingStopsDeadAtTheEnd) {
 }
 
 TEST(ScrollTest, OvershootTrailsTheFingerIsCappedAndSpringsBackExactly) {
-    const struct {
-        double finger, rest, overshoot;
-    } ends[] = {{500, 0, 360}, {-700.5, -200.5, -360}};
+    const struct { double finger, rest, overshoot; } ends[] = {{500, 0, 360}, {-700.5, -200.5, -360}};
 
     for (const auto& [finger, rest, overshoot] : ends) {
         Scroll scroll(800, 200.5, rest);
