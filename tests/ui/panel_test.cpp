@@ -232,8 +232,6 @@ TEST_F(PanelTest, ATileLaunchesItsGameDespiteTheBackKeyAndQueuesThePanelWhereItS
 
     game.tapKey(Key::Back);
     game.goHome();
-    if (!OpenPanel())
-        ReopenPreviousGrid();
     ASSERT_EQ(panelName(), "lo_long");
     EXPECT_EQ(OpenPanel()->scroll.shown(), -120);
 }
