@@ -25,7 +25,7 @@ class SkinFolder {
 public:
     explicit SkinFolder(std::string_view skinName) : folder(fmt::format("skins\\{}\\", skinName)) {
         // Skin names come from the save file, so one could try to lead out of "skins".
-        if (skinName.find("..") == std::string_view::npos && engine::fileExists(iniPath()))
+        if (skinName.find("..") == std::string_view::npos)
             ini = IniFile::load(iniPath());
     }
 
@@ -42,14 +42,16 @@ public:
         const std::string record = ini->text("skin", key);
         const engine::Path picture = dataPath(folder + bone + ".png");
         const std::vector<double> fields = string_numbers(record);
-        if (record.empty())
+        if (record.empty()) {
             LogDebug("{}: Incorrect data at skin:{}", by.usual, key);
-        else if (!engine::fileExists(picture))
+        } else if (!engine::fileExists(picture)) {
             LogDebug("{}: FATAL ERROR File missing at {}", by.forMissingImage, picture.name);
-        else if (fields.size() != 3)
+            engine::noteMissing(picture.name);
+        } else if (fields.size() != 3) {
             LogDebug("{}: Parameters mismatch {} in {}. Check OX,OY and align.", by.usual, bone, skinName);
-        else if (const Sprite image = Sprite::load(picture, {fields[1], fields[2]}, density()))
+        } else if (const Sprite image = Sprite::load(picture, {fields[1], fields[2]}, density())) {
             return BoneImage{image, fields[0]};
+        }
         return std::nullopt;
     }
 

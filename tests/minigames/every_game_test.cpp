@@ -3,8 +3,7 @@
 #include "minigames/all_games.h"
 #include "minigames/games.h"
 #include "minigames/run_controls.h"
-#include "support/game.h"
-#include "ui/grid_controller.h"
+#include "support/panels.h"
 
 #include <fmt/core.h>
 
@@ -35,7 +34,7 @@ void askToEnd(Game& game, Ending ending) {
 }
 
 bool showsEndPanel() {
-    return count<GridController>() == 1 && first<GridController>()->name == "lo_mini_end";
+    return count<GridController>() == 1 && panelName() == "lo_mini_end";
 }
 
 class EveryGame : public testing::TestWithParam<GameUnderTest> {
