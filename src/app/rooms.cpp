@@ -5,6 +5,7 @@
 #include "core/splash_room.h"
 #include "home/flat/home_room.h"
 #include "minigames/games.h"
+#include "services/rate_us.h"
 
 namespace tobrik {
 
@@ -23,7 +24,7 @@ std::vector<engine::Room> Rooms() {
 
     rooms[rm_Loading] = {"rm_Loading", runBy<LoadingRoomController>};
 
-    rooms[rm_RateUs] = {"rm_RateUs", runBy<RoomController>, "spr_RateUsRoom"};
+    rooms[rm_RateUs] = {"rm_RateUs", runBy<RateUsRoomControler>, "spr_RateUsRoom"};
 
     rooms[rm_Debug] = {"rm_Debug", runBy<RoomController>};
 

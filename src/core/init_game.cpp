@@ -77,6 +77,7 @@ void InitGame() {
     InitTimeManager();
     SetDataExperience();
     CreateAnalytics();
+    CreateAdsController();
     upgradeProfile();
     UpdateNeedMin();
     PushInitService();

@@ -44,6 +44,14 @@ std::vector<double> string_numbers(std::string_view text) {
     return numbers;
 }
 
+std::string string_lower(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower)
+        if (letter >= 'A' && letter <= 'Z')
+            letter = static_cast<char>(letter - 'A' + 'a');
+    return lower;
+}
+
 std::string string_replace(std::string text, std::string_view from, std::string_view to) {
     if (const auto place = text.find(from); place != std::string::npos)
         text.replace(place, from.size(), to);

@@ -19,6 +19,9 @@ double string_number(std::string_view text, double fallback = 0);
 /// The numbers of a list text such as "30|-5"; 0 for a part that isn't one.
 std::vector<double> string_numbers(std::string_view text);
 
+/// Only the letters A to Z change.
+std::string string_lower(std::string_view text);
+
 /// The text with the first occurrence of `from` replaced.
 std::string string_replace(std::string text, std::string_view from, std::string_view to);
 

@@ -28,6 +28,11 @@ double frameTime();
 /// How many frames have begun since the engine started.
 std::int64_t frameNumber();
 
+/// The time that those frames stand for: a clock for idle animations.
+inline double millisecondsRun() {
+    return 1000.0 * static_cast<double>(frameNumber()) / frameRate();
+}
+
 /// Writes a line to the debug console.
 void log(std::string_view line);
 

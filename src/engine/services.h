@@ -10,7 +10,7 @@
 namespace engine {
 
 struct GameServiceAnswer {
-    bool loggedIn = false;
+    bool loggedIn = false; ///< Whether this is the answer that names the player.
     std::string name;
     std::string playerId;
 };
@@ -39,6 +39,7 @@ public:
     virtual ~AdService() = default;
     virtual void useTestAds(const std::string& /*deviceId*/) {}
     virtual void initialise(const std::string& /*unitId*/, const std::string& /*appId*/) {}
+    virtual void initialiseSecondNetwork() {}
     virtual void loadInterstitial() {}
     virtual void showInterstitial() {}
     virtual std::optional<AdAnswer> poll() { return std::nullopt; }

@@ -6,4 +6,6 @@ void WardrobeStoreScroll() {}
 
 void CloseStatsDrawer() {}
 
+void WardrobeUnlockItem(const std::string&, bool) {}
+
 } // namespace tobrik

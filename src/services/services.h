@@ -31,10 +31,13 @@ void HandleLoginResponse(const engine::GameServiceAnswer& answer);
 
 // Ads and analytics.
 
+/// On phones, sets the ad service up for the rest of the run.
+void CreateAdsController();
 /// Counts one run towards the next interstitial, and tells whether it was due.
 bool ShowAd();
 void CreateAnalytics();
-void SendAnalytics(std::string_view category, std::string_view action, std::string_view label);
+/// Gives the id under which the event would be reported.
+std::string SendAnalytics(std::string_view category, std::string_view action, std::string_view label);
 
 // Local notifications.
 
@@ -45,10 +48,12 @@ void PushQueue();
 void PushAlarm();
 void PushPerform();
 
-// The photo.
+// Web and store pages.
 
-/// Takes a photo of the hero and shows it.
-void CreateSnapshot();
+/// Opens the address that a key of cfg_services.ini gives. An empty one is only logged.
+void OpenPage(std::string_view section, std::string_view key);
+/// The page with all our games in the device's store.
+void OpenDeveloperPage();
 
 // Rating the game.
 
@@ -56,9 +61,14 @@ void CreateSnapshot();
 bool CheckRateUs();
 void OpenRateUs();
 
+// The photo.
+
+/// Photographs the hero in the room he is in, and opens the panel that shows the picture.
+void CreateSnapshot();
+
 // Rewards and the panels at the start of play.
 
-/// Whether it opened the daily reward's panel.
+/// At home, on a new day, grants the day's gift and opens its panel. Tells whether it did.
 bool DailyRewardPanelSetup();
 void AddPrize(const std::vector<Prize>& prizes);
 
@@ -68,7 +78,7 @@ StartPanel SessionStartPanels();
 
 // Daily quests, which are switched off.
 
-enum class QuestGroup { Earn, Spend };
+enum class QuestGroup { Earn, Spend, Beat, Play, Find };
 bool DailyQuestPanelSetup(bool force = false);
 void DailyQuestAdvance(QuestGroup group, std::string_view tag, int amount);
 

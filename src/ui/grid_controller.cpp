@@ -165,10 +165,12 @@ void GridController::LayoutCreateItems(const Layout& layout) {
     else
         placeGroups(layout);
 
-    if (layout.enableBackButton)
-        create<BtnGridClose>({x + sprite().origin().x, top()});
-    else
+    // A panel's maker may have put the cross somewhere else already.
+    const auto isCross = [](const BtnGridClose& button) { return button.sprite().name() == BtnGridClose::Picture; };
+    if (!layout.enableBackButton)
         isBackAllowed = false;
+    else if (!first<BtnGridClose>(isCross))
+        create<BtnGridClose>({x + sprite().origin().x, top()});
 
     fadeIn(gameData->silentLoad);
     gameData->silentLoad = false;

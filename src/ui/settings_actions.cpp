@@ -1,7 +1,5 @@
 #include "ui/settings_actions.h"
 
-#include "core/ini_values.h"
-#include "core/log.h"
 #include "core/save.h"
 #include "core/sound.h"
 #include "core/user_data.h"
@@ -13,14 +11,6 @@ namespace {
 
 void report(std::string_view button) {
     SendAnalytics("ui", "btn", button);
-}
-
-void openPage(std::string_view page) {
-    const std::string address = IniFile::load(dataPath("cfg_services.ini")).value_or(IniFile()).text("pages", page);
-    if (address.empty())
-        LogDebug("OpenPage: no address is set for {}", page);
-    else
-        engine::services().sharing.openAddress(address);
 }
 
 } // namespace
@@ -53,12 +43,12 @@ void ToggleNotifications() {
 
 void OpenPrivacyPolicy() {
     report("privacy");
-    openPage("privacy");
+    OpenPage("pages", "privacy");
 }
 
 void OpenSocialPage() {
     report("facebook");
-    openPage("social");
+    OpenPage("pages", "social");
 }
 
 void OpenOurGames() {
@@ -66,7 +56,7 @@ void OpenOurGames() {
     AchievementsInc("ach_our_games");
     // The player may not come back from the store.
     SaveDataPerform();
-    openPage(engine::device() == engine::DeviceKind::IOS ? "store_ios" : "store_android");
+    OpenDeveloperPage();
 }
 
 } // namespace tobrik

@@ -1,5 +1,6 @@
 #include "engine/sdl/desktop.h"
 
+#include "engine/curl_network.h"
 #include "engine/engine.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/owned.h"
@@ -73,7 +74,7 @@ int runDesktop(const std::string& title, Vec2 windowSize, std::vector<Room> room
     AdService ads;
     NotificationService notifications;
     DesktopSharing sharing;
-    Network network;
+    CurlNetwork network;
     Engine engine({.displaySize = window->pixelSize(),
                    .seed = std::random_device()(),
                    .dataFolder = dataFolder,

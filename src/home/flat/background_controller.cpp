@@ -28,10 +28,10 @@ int BackgroundController::frameOf(Need room) {
     return indexOf(room);
 }
 
-void BackgroundController::drawRoom(Canvas& canvas, Need room, double offset) {
+void BackgroundController::drawFrame(Canvas& canvas, int frame, double offset) {
     if (const Sprite rooms = roomSet())
         canvas.draw(rooms, viewCentre() + Vec2(std::round(offset), 0),
-                    {.frame = frameOf(room), .scale = uniform(viewWidth() / rooms.width())});
+                    {.frame = frame, .scale = uniform(viewWidth() / rooms.width())});
 }
 
 void BackgroundController::onDraw(Canvas& canvas) {
@@ -40,8 +40,8 @@ void BackgroundController::onDraw(Canvas& canvas) {
         return;
     const double offset = flat->roomOffset();
     if (offset != 0)
-        drawRoom(canvas, flat->roomPrevious, offset - std::copysign(viewWidth(), offset));
-    drawRoom(canvas, flat->roomCurrent, offset);
+        drawFrame(canvas, frameOf(flat->roomPrevious), offset - std::copysign(viewWidth(), offset));
+    drawFrame(canvas, frameOf(flat->roomCurrent), offset);
 }
 
 } // namespace tobrik

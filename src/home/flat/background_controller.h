@@ -12,8 +12,8 @@ public:
     static Sprite roomSet();
     /// The frame of that set which shows a room, at this hour and season.
     static int frameOf(Need room);
-    /// Draws one room over the whole view, or that far to the right of it.
-    static void drawRoom(Canvas& canvas, Need room, double offset = 0);
+    /// Draws one frame of it over the whole view, or that far to the right of it.
+    static void drawFrame(Canvas& canvas, int frame, double offset = 0);
 
 private:
     void onDraw(Canvas& canvas) override;
