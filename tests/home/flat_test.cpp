@@ -34,8 +34,8 @@ TEST_F(Flat, SwipesGoRoundTheRingAndShortOnesSpringBack) {
     game.startAsAdult();
     const double margin = timeManager->swipeActionMargin;
     const std::tuple<double, Need, const char*> swipes[] = {
-        {-300, Need::Energy, "Bedroom"},  {20 - margin, Need::Energy, "Bedroom"}, {0, Need::Energy, "Bedroom"},
-        {300, Need::Food, "Kitchen"},     {margin + 20, Need::Respect, "Bench"},  {300, Need::Toilet, "Toilet"},
+        {-300, Need::Energy, "Bedroom"}, {20 - margin, Need::Energy, "Bedroom"}, {0, Need::Energy, "Bedroom"},
+        {300, Need::Food, "Kitchen"},    {margin + 20, Need::Respect, "Bench"},  {300, Need::Toilet, "Toilet"},
         {40, Need::Toilet, "Toilet"},
     };
     for (const auto& [distance, room, title] : swipes) {

@@ -18,7 +18,8 @@ protected:
     static T& the(std::string_view id = "") {
         T* instance = id.empty() ? first<T>() : find<T>(id);
         if (!instance)
-            throw std::runtime_error(std::string("nothing on the screen is a ") + typeid(T).name() + " " + std::string(id));
+            throw std::runtime_error(std::string("nothing on the screen is a ") + typeid(T).name() + " " +
+                                     std::string(id));
         return *instance;
     }
 

@@ -34,9 +34,9 @@ TEST_F(Progress, ExperienceCarriesOverStopsAtTheCapAndWaitsForSleep) {
         bool mustSleep;
     };
     const Case cases[] = {
-        {AgeStage::Baby, 3, 4, 7, 4, 6, false},    {AgeStage::Baby, 3, 4, 30, 7, 2, false},
-        {AgeStage::Baby, 4, 6, 10, 4, 6, true},    {AgeStage::Baby, 7, 2, 11, 7, 12, true},
-        {AgeStage::Kid, 9, 0, 17, 9, 16, true},    {AgeStage::Adult, 12, 5, -9, 12, 0, false},
+        {AgeStage::Baby, 3, 4, 7, 4, 6, false},      {AgeStage::Baby, 3, 4, 30, 7, 2, false},
+        {AgeStage::Baby, 4, 6, 10, 4, 6, true},      {AgeStage::Baby, 7, 2, 11, 7, 12, true},
+        {AgeStage::Kid, 9, 0, 17, 9, 16, true},      {AgeStage::Adult, 12, 5, -9, 12, 0, false},
         {AgeStage::Adult, 58, 0, 999, 60, 0, false}, {AgeStage::Adult, 60, 0, 50, 60, 0, false},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,9 @@ protected:
     void stockFirstPage() {
         game.writeData("model/consumables/fridge.ini",
                        "[bun]\nname=Bun\nprice=6\n[feast]\nname=Feast\nprice=1\nrequirement=5\n[gift]\nname=Gift");
-        game.writeData("panels/pages/page_food1.ini", "[grid]\nelement_index=ButtonShopUI\nelement_id=BtnShopItem\n"
-                                                      "element_0=bun\nelement_1=unknown\nelement_2=feast\nelement_3=gift");
+        game.writeData("panels/pages/page_food1.ini",
+                       "[grid]\nelement_index=ButtonShopUI\nelement_id=BtnShopItem\n"
+                       "element_0=bun\nelement_1=unknown\nelement_2=feast\nelement_3=gift");
     }
 };
 
@@ -107,8 +108,8 @@ TEST_F(Shop, EveryTabShowsItsCardsWithNothingMissing) {
     }
 
     // All but the baby's jar are for sale.
-    const std::size_t items =
-        LoadItemModels(InventoryType::Fridge)->sections().size() + LoadItemModels(InventoryType::Bench)->sections().size();
+    const std::size_t items = LoadItemModels(InventoryType::Fridge)->sections().size() +
+                              LoadItemModels(InventoryType::Bench)->sections().size();
     EXPECT_EQ(cards, static_cast<int>(items) - 1);
     EXPECT_EQ(game.missing(), std::vector<std::string>{});
 }

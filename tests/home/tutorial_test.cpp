@@ -150,8 +150,9 @@ TEST_F(Tutorial, TheBoxFindsItsPlaceAgainAfterARestart) {
         int stepsDone;
     };
     const Case cases[] = {
-        {AgeStage::Baby, {1, 0}, 1, false, 1}, {AgeStage::Baby, {0, 0}, 0, true, 3}, {AgeStage::Kid, {2, 1}, 1, false, 4},
-        {AgeStage::Kid, {2, 0}, 1, false, 6},  {AgeStage::Kid, {1, 0}, 0, false, 7}, {AgeStage::Kid, {0, 0}, 0, true, 9},
+        {AgeStage::Baby, {1, 0}, 1, false, 1}, {AgeStage::Baby, {0, 0}, 0, true, 3},
+        {AgeStage::Kid, {2, 1}, 1, false, 4},  {AgeStage::Kid, {2, 0}, 1, false, 6},
+        {AgeStage::Kid, {1, 0}, 0, false, 7},  {AgeStage::Kid, {0, 0}, 0, true, 9},
     };
     for (const Case& c : cases) {
         userData->playerState = c.stage;

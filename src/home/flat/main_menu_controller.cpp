@@ -169,7 +169,8 @@ void MainMenuController::endDrag(bool mayChangeRoom) {
     slideBySwipe = distance > 0;
 
     if (distance == 0) {
-        arrive();
+        if (hasDeparted)
+            arrive();
     } else if (mayChangeRoom && distance >= timeManager->swipeActionMargin && roomCurrent != roomPrevious) {
         CloseInventoryGrid();
         startSlide(direction, viewWidth() - distance, frames);
@@ -213,19 +214,21 @@ void MainMenuController::slideFrame() {
     if (std::exchange(slideBySwipe, false))
         SendAnalytics("ui", "room", "switch_swipe");
     swipeDirection = 0;
-    if (roomCurrent == Need::Toilet)
-        useToilet(AnimState::ToiletSit);
     arrive();
 }
 
 void MainMenuController::depart() {
+    hasDeparted = true;
     HidePlayerShadow();
     if (roomPrevious == Need::Toilet)
         useToilet(AnimState::ToiletStand);
 }
 
 void MainMenuController::arrive() {
+    hasDeparted = false;
     userData->roomActive = roomCurrent;
+    if (roomCurrent == Need::Toilet)
+        useToilet(AnimState::ToiletSit);
     BtnNeedHighlight();
     ShowPlayerShadow();
     SaveData();

@@ -49,6 +49,7 @@ private:
     int roomChangeStep = 0; ///< The frames of the slide still to run.
     double roomChangeStepPx = 0;
     bool slideBySwipe = false;
+    bool hasDeparted = false; ///< The rooms have moved since they last came to rest.
 
     SwipeState swipeState = SwipeState::Idle;
     Vec2 swipeOrigin;

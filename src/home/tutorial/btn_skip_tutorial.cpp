@@ -133,6 +133,7 @@ void BtnSkipTutorial::drawBar(Canvas& canvas) const {
 }
 
 void BtnSkipTutorial::drawObjectives(Canvas& canvas) const {
+    canvas.draw("spr_TutorialObjective", objCur.position);
     canvas.align(HAlign::Right, VAlign::Middle);
     draw_text_outline(canvas, objCur.position - Vec2(0, 15), GetText("main#tutorial_objective"), engine::DarkGrey, Teal,
                       16);

@@ -18,10 +18,10 @@ void SkipConfirmPanel::onCreate() {
 }
 
 void SkipConfirmPanel::drawContent(Canvas& canvas) {
+    canvas.draw("spr_SkipGrowth", {x, y + 120}, {.alpha = opacity()});
     draw_text_outline(canvas, {x, y - 220}, GetText("main#skiptut_title"), Orange, engine::DarkGrey, 40);
     draw_text_outline_ext(canvas, {x, y - 50}, GetText("main#skiptut_txt"), engine::DarkGrey, Orange, 24, 0,
                           width() - 120 + 32);
-    canvas.draw("spr_SkipGrowth", {x, y + 120}, {.alpha = opacity()});
 }
 
 SkipConfirmBtn::SkipConfirmBtn(Action action) : BtnGridClose("spr_BtnSkipConfirm"), action(action) {
