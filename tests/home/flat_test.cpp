@@ -224,7 +224,7 @@ TEST_F(Flat, ItSnowsOnTheBenchAtChristmasOnly) {
     EXPECT_EQ(BackgroundController::frameOf(Need::Respect), 6);
 }
 
-TEST(Photo, HasNoButtonOnIos) {
+TEST(PhotoButton, IsLeftOutOnIos) {
     Game game({.device = engine::DeviceKind::IOS});
     game.startAsAdult();
     EXPECT_FALSE(exists<BtnPhoto>());

@@ -35,7 +35,7 @@ protected:
         return game.shows(std::to_string(10 * steps) + "%") &&
                game.shows(GetText("tutorial_obj#obj_" + std::to_string(steps)));
     }
-    /// Plays the first of the toilet's games for a moment, and comes home.
+    /// Plays for a moment and comes home. Any game counts as the kid's.
     void playAGame() {
         game.play("Gym_Run");
         game.wait(1);
