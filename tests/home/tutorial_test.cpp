@@ -12,6 +12,7 @@
 #include "home/tutorial/btn_skip_tutorial.h"
 #include "home/tutorial/guide_hand.h"
 #include "home/tutorial/skip_confirm_panel.h"
+#include "minigames/run_controls.h"
 #include "ui/button_ui.h"
 
 namespace tobrik {
@@ -37,9 +38,12 @@ protected:
     }
     /// Plays for a moment and comes home. Any game counts as the kid's.
     void playAGame() {
-        game.play("Gym_Run");
-        game.wait(1);
-        game.tapKey(Key::Back);
+        game.tap(*first<ButtonUI>([](const ButtonUI& tile) { return tile.role == ButtonUI::Role::ToiletTile; }));
+        game.wait(2);
+        ASSERT_EQ(game.room(), "rm_Loading");
+        game.tap(viewCentre());
+        game.wait(2);
+        tap<BtnMiniEnd>();
         game.wait(1);
         tap<ButtonUI>("BtnUIMiniReturn");
         game.goHome();
@@ -47,6 +51,9 @@ protected:
 };
 
 TEST_F(Tutorial, TheGuideLeadsANewBabyAllTheWayToAdulthood) {
+    // Any game will do for the kid's task.
+    game.writeData("panels/gridpanels/games_toilet.ini", "[item_0]\nelement=ButtonUI\nelement_id=BtnMiniGameToilet\n"
+                                                         "element_gametag=Gym_Run\nelement_room=rm_Run\n");
     game.startAsBaby();
     closePanels();
     EXPECT_TRUE(standsAt(0));
