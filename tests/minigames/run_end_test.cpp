@@ -69,6 +69,20 @@ TEST_F(RunEnd, OnlyABetterScoreIsARecord) {
     EXPECT_EQ(userData->gameScores["Gym_Run"], 20);
 }
 
+TEST_F(RunEnd, ABestScoreWaitsForTheLoginAndIsPostedOnce) {
+    harness::FakeGameService& service = game.fakes().gameService;
+    game.startAsAdult();
+    finish(20);
+    EXPECT_TRUE(service.scores.empty());
+
+    service.available = service.loggedIn = gameData->gpsLogin = true;
+    finish(5);
+    finish(5);
+    ASSERT_EQ(service.scores.size(), 1);
+    EXPECT_EQ(service.scores[0].second, 20);
+    EXPECT_EQ(userData->achievs["ach_runs_10"].value, 3);
+}
+
 TEST_F(RunEnd, LocksTheReplayWhenHeHasNoEnergyForAnother) {
     game.startAsAdult();
     setNeeds(50, 0);
