@@ -14,7 +14,7 @@ void InitOutfitAssets();
 /// Sets the hero up for an age stage.
 void CfgPlayerState(AgeStage stage);
 /// Adds a model to what the hero owns to wear.
-void WardrobeUnlockItem(const std::string& modelId, bool skipAchievements = false);
+void WardrobeUnlockItem(const std::string& modelId);
 /// Ends a try-on, if there is one.
 void WardrobeTryReset();
 /// If the wardrobe is open and its row scrolls, notes where it stands in `OutfitData::cursorTabPos`.

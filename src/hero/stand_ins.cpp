@@ -6,6 +6,6 @@ void WardrobeStoreScroll() {}
 
 void CloseStatsDrawer() {}
 
-void WardrobeUnlockItem(const std::string&, bool) {}
+void WardrobeUnlockItem(const std::string&) {}
 
 } // namespace tobrik

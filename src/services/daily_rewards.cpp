@@ -72,7 +72,7 @@ Vec2 DailyRewards::at(double offsetX, double units) const {
 }
 
 int DailyRewards::scaled(int size) const {
-    return roundToInt(size * gridScaleY);
+    return roundToInt(size * fit());
 }
 
 void DailyRewards::drawContent(Canvas& canvas) {
@@ -105,13 +105,12 @@ void DailyRewards::drawGift(Canvas& canvas) const {
 }
 
 void DailyRewards::drawTile(Canvas& canvas, int index) const {
-    const Vec2 place = at(TilePlaces[index].x * gridScaleY, TilePlaces[index].y);
-    // The panel never gets wider, so a tile may shrink with it but not grow.
+    const Vec2 place = at(TilePlaces[index].x * fit(), TilePlaces[index].y);
     const auto draw = [&](const Sprite& picture, int frame) {
-        canvas.draw(picture, place, {.frame = frame, .scale = uniform(std::min(1.0, gridScaleY)), .alpha = opacity()});
+        canvas.draw(picture, place, {.frame = frame, .scale = uniform(fit()), .alpha = opacity()});
     };
     const auto caption = [&](Colour outline, Colour colour) {
-        draw_text_outline(canvas, place + CaptionOffset * gridScaleY, fmt::format("{} {}", txtDay, index + 1), outline,
+        draw_text_outline(canvas, place + CaptionOffset * fit(), fmt::format("{} {}", txtDay, index + 1), outline,
                           colour, scaled(32));
     };
 

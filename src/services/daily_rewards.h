@@ -22,7 +22,8 @@ private:
     void drawTile(Canvas& canvas, int index) const;
     /// The point that many fifths of the panel's height below its top, and that far right of its middle.
     Vec2 at(double offsetX, double units) const;
-    /// A text size that grows with the panel.
+    /// The scale of tiles and texts. They shrink with the panel but don't grow, since it never gets wider.
+    double fit() const { return std::min(1.0, gridScaleY); }
     int scaled(int size) const;
 
     std::string txtTitle;

@@ -1,3 +1,5 @@
+#include "services/snapshot.h"
+
 #include "core/game_data.h"
 #include "core/room_fades.h"
 #include "core/user_data.h"
@@ -16,20 +18,12 @@ constexpr double PhotoSide = 0.8; ///< As a share of the screen's width.
 
 // How far below the middle of the screen the hero is, as a share of its height.
 constexpr PerStage<double> AwakeShift = {0.1, 0.1, -0.05};
-constexpr PerStage<double> AsleepShift = {-0.1, -0.15, -0.15};
+constexpr PerStage<double> AsleepShift = {-0.1, 0.04, 0.06};
 constexpr double CharacterRoomShift = -0.1;
 constexpr double WardrobeShift = -0.2;
 
 bool IsAdultIn(RoomId room) {
     return userData->isAdult() && currentRoom() == room;
-}
-
-Rect PhotoArea() {
-    const double shift = IsAdultIn(rm_Character) ? CharacterRoomShift
-                         : IsAdultIn(rm_Wardrobe)
-                             ? WardrobeShift
-                             : (userData->isSleepMode ? AsleepShift : AwakeShift)[userData->playerState];
-    return Rect::around(viewCentre() + Vec2{0, shift * viewHeight()}, uniform(PhotoSide * viewWidth()));
 }
 
 void DrawFlat(Canvas& canvas) {
@@ -64,6 +58,14 @@ std::string Subject() {
 }
 
 } // namespace
+
+Rect PhotoArea() {
+    const double shift = IsAdultIn(rm_Character) ? CharacterRoomShift
+                         : IsAdultIn(rm_Wardrobe)
+                             ? WardrobeShift
+                             : (userData->isSleepMode ? AsleepShift : AwakeShift)[userData->playerState];
+    return Rect::around(viewCentre() + Vec2{0, shift * viewHeight()}, uniform(PhotoSide * viewWidth()));
+}
 
 void CreateSnapshot() {
     auto& flash = create<RoomEnterAnim>();

@@ -1,9 +1,12 @@
 #include "core/ini_values.h"
 #include "harness/fakes.h"
+#include "harness/shortcuts.h"
+#include "hero/player_sleep.h"
 #include "home/flat/btn_photo.h"
 #include "services/photo_panel.h"
 #include "services/photo_ring.h"
 #include "services/services.h"
+#include "services/snapshot.h"
 #include "support/game.h"
 #include "ui/btn_grid_close.h"
 
@@ -24,7 +27,7 @@ std::string StoreAny() {
     return StoreSnapshot("spr_IconPrice").value();
 }
 
-using Photo = GameTest;
+using Snapshots = GameTest;
 
 TEST(PhotoButton, TakesASquarePhotoThatOnlyAndroidShares) {
     for (const DeviceKind device : {DeviceKind::Android, DeviceKind::Desktop}) {
@@ -59,7 +62,19 @@ TEST(PhotoButton, APhotoThatCannotBeSavedIsNeitherShownNorShared) {
     EXPECT_TRUE(game.fakes().sharing.images.empty());
 }
 
-TEST_F(Photo, TheEleventhReplacesTheFirst) {
+TEST_F(Snapshots, TheSleeperIsInThePictureAtEveryAge) {
+    for (const AgeStage stage : valuesOf<AgeStage>()) {
+        harness::writeProfile(game, {.stage = stage});
+        game.step(0);
+        userData->isSleepMode = true;
+        userData->roomActive = Need::Energy;
+        game.goHome();
+        ASSERT_TRUE(exists<PlayerSleep>());
+        EXPECT_TRUE(PhotoArea().contains(first<PlayerSleep>()->bounds().centre())) << indexOf(stage);
+    }
+}
+
+TEST_F(Snapshots, TheEleventhReplacesTheFirst) {
     game.step(0);
     std::vector<std::string> names;
     for (int number = 0; number < 11; ++number)
@@ -72,7 +87,7 @@ TEST_F(Photo, TheEleventhReplacesTheFirst) {
     EXPECT_EQ(Indexed("screen_0"), names[10]);
 }
 
-TEST_F(Photo, AnEditedIndexDeletesNothingButPhotos) {
+TEST_F(Snapshots, AnEditedIndexDeletesNothingButPhotos) {
     game.step(0);
     const std::pair<const char*, const char*> cases[] = {
         {"9", "userdata.dat"}, {"-7", "scr1/../userdata.dat"}, {"99", "scr1/2_0.png"}, {"what", "screen.png"}};
