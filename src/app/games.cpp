@@ -1,5 +1,6 @@
 #include "minigames/games.h"
 
+#include "minigames/rhythm/rhythm_game.h"
 #include "minigames/run/run_game.h"
 
 /// A hook under its own name.
@@ -21,6 +22,7 @@ const std::vector<MiniGame>& MiniGames() {
     // clang-format off
     static const std::vector<MiniGame> games = {
         {"Gym_Run", room<RunGameController>("rm_Run", "spr_RunBackground"), HOOK(MiniRun_LoadParams), HOOK(MiniRun_Pause)},
+        {"Gym_Rhythm", room<RhythmGameController>("rm_Rhythm", "spr_RhythmBackground"), HOOK(MiniRhythm_LoadParams), HOOK(MiniRhythm_Pause)},
     };
     // clang-format on
     return games;

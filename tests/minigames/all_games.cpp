@@ -1,5 +1,6 @@
 #include "minigames/all_games.h"
 
+#include "minigames/bots/rhythm_bot.h"
 #include "minigames/bots/run_bot.h"
 
 namespace tobrik {
@@ -17,6 +18,7 @@ std::vector<GameUnderTest> AllGames() {
     // clang-format off
     return {
         {"Gym_Run", playedBy<RunBot>},
+        {"Gym_Rhythm", playedBy<RhythmBot>},
     };
     // clang-format on
 }
