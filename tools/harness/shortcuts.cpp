@@ -9,6 +9,7 @@
 #include "core/user_data.h"
 #include "hero/hero.h"
 #include "minigames/games.h"
+#include "ui/ui.h"
 
 namespace harness {
 
@@ -74,6 +75,13 @@ bool launch(Harness& game, const std::string& gameTag) {
     SwitchThroughLoading(*room, gameTag.starts_with("Gym_") ? LoadingCardKind::Gym : LoadingCardKind::Toilet);
     game.step();
     return true;
+}
+
+bool openLayout(Harness& game, const std::string& layout) {
+    game.step(0);
+    const bool opened = SpawnGrid(layout) != nullptr;
+    game.step();
+    return opened;
 }
 
 } // namespace harness

@@ -19,4 +19,7 @@ void writeProfile(Harness& game, const Profile& profile);
 /// Goes to a game's loading card as its tile does, without the level and need checks. False if there is no such game.
 [[nodiscard]] bool launch(Harness& game, const std::string& gameTag);
 
+/// Opens a panel by its layout name as the game's own buttons do, then runs one frame. False if it didn't open.
+[[nodiscard]] bool openLayout(Harness& game, const std::string& layout);
+
 } // namespace harness

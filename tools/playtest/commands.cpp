@@ -44,6 +44,11 @@ std::function<void()> parse(Harness& game, Words& words) {
             if (!launch(game, tag))
                 throw std::invalid_argument("no game '" + tag + "'");
         };
+    if (name == "open")
+        return [&game, layout = words.word()] {
+            if (!openLayout(game, layout))
+                throw std::invalid_argument("no panel '" + layout + "'");
+        };
     if (name == "shot")
         return [&game, file = words.word()] {
             if (!game.shot(file))
