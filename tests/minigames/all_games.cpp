@@ -1,5 +1,6 @@
 #include "minigames/all_games.h"
 
+#include "minigames/bots/alko2048_bot.h"
 #include "minigames/bots/rhythm_bot.h"
 #include "minigames/bots/run_bot.h"
 
@@ -19,6 +20,7 @@ std::vector<GameUnderTest> AllGames() {
     return {
         {"Gym_Run", playedBy<RunBot>},
         {"Gym_Rhythm", playedBy<RhythmBot>},
+        {"Toilet_Alko2048", playedBy<Alko2048Bot>},
     };
     // clang-format on
 }
