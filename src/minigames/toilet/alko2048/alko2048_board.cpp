@@ -1,5 +1,7 @@
 #include "minigames/toilet/alko2048/alko2048_board.h"
 
+#include "core/values.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -112,6 +114,16 @@ std::optional<BoardCell> Alko2048Board::place(int level, BoardCell start) {
         }
     }
     return std::nullopt;
+}
+
+NewTile DrawNewTile(int highest, int victoryLevel, double victoryNumber) {
+    for (int level = std::min(victoryLevel, highest); level >= 1; --level) {
+        const double number = level == victoryLevel ? victoryNumber : std::pow(2, level);
+        const int sides = std::max(1, roundToInt(4 * number - highest));
+        if (dice_roll(sides, 1))
+            return {level, sides};
+    }
+    return {};
 }
 
 } // namespace tobrik

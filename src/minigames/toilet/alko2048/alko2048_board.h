@@ -59,4 +59,14 @@ private:
     std::vector<std::optional<int>> levels;
 };
 
+/// A new tile's level and the odds it was drawn at, one in `sides`.
+struct NewTile {
+    int level = 0;
+    int sides = 1;
+};
+
+/// Draws a new tile's level. Every level from the highest on the board down has a chance, which is smaller the more
+/// it bears, and what none takes is a 0; so once the highest is 7 or more, a 1 is certain where nothing higher came.
+NewTile DrawNewTile(int highest, int victoryLevel, double victoryNumber);
+
 } // namespace tobrik

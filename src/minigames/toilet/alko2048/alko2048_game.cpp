@@ -24,6 +24,8 @@ constexpr int LargestBoard = 8;
 /// So that every level's number fits an int.
 constexpr int MostLevels = 30;
 
+/// The least room beside the board: across, for the frame; down, for the message and the time bar.
+constexpr Vec2 BoardMargin = {40, 320};
 constexpr double BackingMargin = 10;
 constexpr double OutlineMargin = 24;
 constexpr double TimerMarginTop = 96;
@@ -140,10 +142,14 @@ void Alko2048GameController::readParams() {
     messageBack = colourParam("messageBack");
 }
 
-// On a display taller than the room the board keeps its size, or it would no longer fit across.
+// On a display taller than the room the board keeps its size, or it would no longer fit across; and a board of many
+// tiles has smaller ones.
 void Alko2048GameController::layOut() {
     const Vec2 view = viewSize();
-    tileScale = std::min(view.y / RoomSize.y, view.x / RoomSize.x);
+    const Vec2 room = view - BoardMargin * 2 + Vec2(tilePad, tilePad);
+    const double fitsAcross = (room.x / gridTable.columns() - tilePad) / tileIndex.width();
+    const double fitsDown = (room.y / gridTable.rows() - tilePad) / tileIndex.height();
+    tileScale = std::min({view.y / RoomSize.y, view.x / RoomSize.x, fitsAcross, fitsDown});
     tileSize = tileIndex.width() * tileScale;
     tileOffset = tileIndex.origin() * tileScale;
 
@@ -325,17 +331,9 @@ bool Alko2048GameController::TileNewRandom(std::optional<int> level) {
 }
 
 int Alko2048GameController::TileNewID() const {
-    const int highest = gridTable.highest();
-    for (int level = std::min(tileRange, highest); level >= 1; --level) {
-        const double number = level == tileRange ? victoryReward : std::pow(2, level);
-        const int sides = std::max(1, roundToInt(4 * number - highest));
-        if (dice_roll(sides, 1)) {
-            LogDebug("TileNewID - new:{} chance:1/{}", level, sides);
-            return level;
-        }
-    }
-    LogDebug("TileNewID - new:0 chance:1/1");
-    return 0;
+    const NewTile tile = DrawNewTile(gridTable.highest(), tileRange, victoryReward);
+    LogDebug("TileNewID - new:{} chance:1/{}", tile.level, tile.sides);
+    return tile.level;
 }
 
 void Alko2048GameController::CheckConditions() {

@@ -39,6 +39,8 @@ class Alko2048GameController : public MiniGameController {
 public:
     Alko2048State state() const { return localState; }
     const Alko2048Board& board() const { return gridTable; }
+    /// Tests lay out the board through this.
+    Alko2048Board& board() { return gridTable; }
     /// Where a cell's tile rests, its centre.
     Vec2 restPosition(BoardCell cell) const;
     Rect boardArea() const { return {gridLeft, gridTop, gridRight, gridBot}; }
