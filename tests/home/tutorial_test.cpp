@@ -1,3 +1,4 @@
+#include "core/mini_data.h"
 #include "core/sound.h"
 #include "core/texts.h"
 #include "hero/player.h"
@@ -36,14 +37,29 @@ protected:
         return game.shows(std::to_string(10 * steps) + "%") &&
                game.shows(GetText("tutorial_obj#obj_" + std::to_string(steps)));
     }
-    /// Plays for a moment and comes home. Any game counts as the kid's.
+    /// Plays the first game on the panel that he may play, as a child would: a few swipes and taps until it is over.
+    /// Then he comes home.
     void playAGame() {
-        game.tap(*first<ButtonUI>([](const ButtonUI& tile) { return tile.role == ButtonUI::Role::ToiletTile; }));
+        const ButtonUI* tile = first<ButtonUI>([](const ButtonUI& button) {
+            return button.role == ButtonUI::Role::ToiletTile && userData->level >= button.requirement &&
+                   engine::findRoom(button.roomAction);
+        });
+        ASSERT_NE(tile, nullptr) << "a kid must find a game that he may play";
+        game.tap(*tile);
         game.wait(2);
         ASSERT_EQ(game.room(), "rm_Loading");
         game.tap(viewCentre());
         game.wait(2);
-        tap<BtnMiniEnd>();
+        ASSERT_TRUE(miniData->isRunning());
+        for (const Vec2 way : {Vec2(-1, 0), Vec2(0, 1), Vec2(1, 0), Vec2(0, 1)}) {
+            game.drag(viewCentre(), viewCentre() + way * 200, 6);
+            game.wait(0.4);
+        }
+        for (int second = 0; second < 30 && miniData->isRunning(); ++second) {
+            game.wait(1);
+            game.tap(viewCentre());
+        }
+        ASSERT_FALSE(miniData->isRunning()) << "the game never ended";
         game.wait(1);
         tap<ButtonUI>("BtnUIMiniReturn");
         game.goHome();
@@ -51,9 +67,6 @@ protected:
 };
 
 TEST_F(Tutorial, TheGuideLeadsANewBabyAllTheWayToAdulthood) {
-    // Any game will do for the kid's task.
-    game.writeData("panels/gridpanels/games_toilet.ini", "[item_0]\nelement=ButtonUI\nelement_id=BtnMiniGameToilet\n"
-                                                         "element_gametag=Gym_Run\nelement_room=rm_Run\n");
     game.startAsBaby();
     closePanels();
     EXPECT_TRUE(standsAt(0));
