@@ -23,6 +23,12 @@ Side fitSide(double cell, double target) {
     return {repeats, copySize / cell + Overlap, copySize};
 }
 
+/// The middle of an edge's copy. The copies are whole pixels long and so a little longer than their share of the edge:
+/// spread evenly between the corners, they overlap each other rather than stick out past the far corner.
+double edgeCopyAt(double start, double length, double cell, double repeats, int copy) {
+    return start + cell / 2 + (length - cell) * (copy + 0.5) / repeats;
+}
+
 } // namespace
 
 Sprite sprite_9slice_create(const Sprite& source, int frame) {
@@ -53,12 +59,14 @@ void sprite_9slice_draw(Canvas& canvas, const Sprite& cells, const NineSliceConf
             if ((column == Middle) == (row == Middle)) {
                 canvas.draw(cells, place, {.frame = frame, .scale = uniform(1 + Overlap)});
             } else if (column == Middle) {
-                for (int copy = 1; copy <= config.repeats.x; ++copy)
-                    canvas.draw(cells, {topLeft.x + config.copySize.x * copy + 1, place.y + row - Middle},
+                for (int copy = 0; copy < config.repeats.x; ++copy)
+                    canvas.draw(cells, {edgeCopyAt(topLeft.x, size.x, cells.width(), config.repeats.x, copy),
+                                        place.y + row - Middle},
                                 {.frame = frame, .scale = {config.stretch.x, 1}});
             } else {
-                for (int copy = 1; copy <= config.repeats.y; ++copy)
-                    canvas.draw(cells, {place.x + column - Middle, topLeft.y + config.copySize.y * copy + 1},
+                for (int copy = 0; copy < config.repeats.y; ++copy)
+                    canvas.draw(cells, {place.x + column - Middle,
+                                        edgeCopyAt(topLeft.y, size.y, cells.height(), config.repeats.y, copy)},
                                 {.frame = frame, .scale = {1, config.stretch.y}});
             }
         }

@@ -438,7 +438,12 @@ void Alko2048GameController::DrawBoard(Canvas& canvas) const {
     canvas.alpha = 0.5;
     canvas.fillRect({gridLeft - BackingMargin, gridTop - BackingMargin, gridRight + BackingMargin,
                      gridBot + BackingMargin});
+    // The cells' hollows, so that an empty board still shows where the tiles go.
     canvas.colour = White;
+    canvas.alpha = 0.12;
+    for (int index = 0; index < gridTable.cellCount(); ++index)
+        canvas.fillRoundRect(Rect::around(restPosition(gridTable.cellAt(index)), uniform(tileSize * 0.9)),
+                             tileSize / 7);
     canvas.alpha = 1;
     sprite_9slice_draw(canvas, sprBorder, slice9cfgBoard, {gridLeft, gridTop}, gridSize);
 }
