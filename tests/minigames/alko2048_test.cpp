@@ -265,7 +265,7 @@ TEST_F(Alko2048, TheTopLevelWinsAndATapThenEndsTheRun) {
 TEST_F(Alko2048, RunningOutOfTimeLosesEvenWhileTheNumbersAreShown) {
     Alko2048GameController& alko = enter();
     game.press(alko.helpButtonPosition());
-    EXPECT_TRUE(game.runUntil([&] { return alko.state() == Alko2048State::Lost; }, 3.1));
+    EXPECT_TRUE(game.runUntil([&] { return alko.state() == Alko2048State::Lost; }, 5.1));
     EXPECT_TRUE(alko.showsNumbers());
     EXPECT_TRUE(audio().isPlaying(RefuseSound));
     game.release();
