@@ -60,13 +60,15 @@ void sprite_9slice_draw(Canvas& canvas, const Sprite& cells, const NineSliceConf
                 canvas.draw(cells, place, {.frame = frame, .scale = uniform(1 + Overlap)});
             } else if (column == Middle) {
                 for (int copy = 0; copy < config.repeats.x; ++copy)
-                    canvas.draw(cells, {edgeCopyAt(topLeft.x, size.x, cells.width(), config.repeats.x, copy),
-                                        place.y + row - Middle},
-                                {.frame = frame, .scale = {config.stretch.x, 1}});
+                    canvas.draw(
+                        cells,
+                        {edgeCopyAt(topLeft.x, size.x, cells.width(), config.repeats.x, copy), place.y + row - Middle},
+                        {.frame = frame, .scale = {config.stretch.x, 1}});
             } else {
                 for (int copy = 0; copy < config.repeats.y; ++copy)
-                    canvas.draw(cells, {place.x + column - Middle,
-                                        edgeCopyAt(topLeft.y, size.y, cells.height(), config.repeats.y, copy)},
+                    canvas.draw(cells,
+                                {place.x + column - Middle,
+                                 edgeCopyAt(topLeft.y, size.y, cells.height(), config.repeats.y, copy)},
                                 {.frame = frame, .scale = {1, config.stretch.y}});
             }
         }

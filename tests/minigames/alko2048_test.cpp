@@ -41,14 +41,10 @@ TEST(Alko2048Board, SlidesCloseUpAndMergeEachPairOnce) {
         int points;
     } cases[] = {
         // The numbers 2, 2, 4 make 4, 4; four 1s make 2, 2: each adds 4.
-        {{1, 1, 2, E}, Direction::Left, {2, 2, E, E}, 4},
-        {{0, 0, 0, 0}, Direction::Left, {1, 1, E, E}, 4},
-        {{0, 0, 0, E}, Direction::Left, {1, 0, E, E}, 2},
-        {{0, 0, 0, E}, Direction::Right, {E, E, 0, 1}, 2},
-        {{E, 3, E, 3}, Direction::Right, {E, E, E, 4}, 8},
-        {{2, E, 2, 2}, Direction::Up, {3, 2, E, E}, 6},
-        {{1, E, E, 0}, Direction::Down, {E, E, 1, 0}, 0},
-        {{E, E, 5}, Direction::Left, {5, E, E}, 0},
+        {{1, 1, 2, E}, Direction::Left, {2, 2, E, E}, 4},  {{0, 0, 0, 0}, Direction::Left, {1, 1, E, E}, 4},
+        {{0, 0, 0, E}, Direction::Left, {1, 0, E, E}, 2},  {{0, 0, 0, E}, Direction::Right, {E, E, 0, 1}, 2},
+        {{E, 3, E, 3}, Direction::Right, {E, E, E, 4}, 8}, {{2, E, 2, 2}, Direction::Up, {3, 2, E, E}, 6},
+        {{1, E, E, 0}, Direction::Down, {E, E, 1, 0}, 0},  {{E, E, 5}, Direction::Left, {5, E, E}, 0},
     };
     for (const auto& [before, direction, after, points] : cases) {
         SCOPED_TRACE(fmt::format("{} moved {}", fmt::join(before, " "), indexOf(direction)));
@@ -154,8 +150,8 @@ protected:
         return count;
     }
     bool settles(const Alko2048GameController& alko) {
-        return game.runUntil([&] { return alko.state() != Alko2048State::Sliding &&
-                                          alko.state() != Alko2048State::Appearing; }, 2);
+        return game.runUntil(
+            [&] { return alko.state() != Alko2048State::Sliding && alko.state() != Alko2048State::Appearing; }, 2);
     }
 };
 
@@ -215,7 +211,7 @@ TEST_F(Alko2048, ASwipeThatMovesNothingChangesNothing) {
 TEST_F(Alko2048, AMergePoursBothTilesIntoOneThatFadesInOverThem) {
     // A starting scale below 1 acts as 1.
     Alko2048GameController& alko = enter("[Toilet_Alko2048]\ntimeTileShift=0.2\ntimeTileMerge=0.3\n"
-                                          "tileMergeScaleMin=0.5\ntileMergeScaleMax=1.5\n");
+                                         "tileMergeScaleMin=0.5\ntileMergeScaleMax=1.5\n");
     layOut(alko, {{{0, 0}, 2}, {{2, 0}, 2}});
     swipe(alko, {-alko.swipeRange().x * 1.2, 0});
     EXPECT_TRUE(audio().isPlaying("snd_BottlesMerge"));
@@ -279,7 +275,7 @@ TEST_F(Alko2048, RunningOutOfTimeLosesEvenWhileTheNumbersAreShown) {
 
 TEST_F(Alko2048, ABoardWithoutMovesLosesOnceTheNewTileHasAppeared) {
     Alko2048GameController& alko = enter("[Toilet_Alko2048]\ngridRows=1\ngridCols=3\ntileRange=10\n"
-                                          "timeTileShift=0.1\ntimeTileMerge=0.1\n");
+                                         "timeTileShift=0.1\ntimeTileMerge=0.1\n");
     layOut(alko, {{{0, 0}, 5}, {{1, 0}, 4}});
     swipe(alko, {alko.swipeRange().x * 1.5, 0});
     EXPECT_EQ(alko.state(), Alko2048State::Sliding);
@@ -305,8 +301,8 @@ TEST_F(Alko2048, TheEndButtonFreezesTheBoardMidSlide) {
 
 TEST_F(Alko2048, BadParametersAreLoggedAndKeptInBounds) {
     Alko2048GameController& alko = enter("[Toilet_Alko2048]\ngridRows=0\ngridCols=40\ntileRange=99\n"
-                                          "timePerMove=-1\ntimeTileShift=0\ninitialTilesCountMin=5\n"
-                                          "initialTilesCountMax=1\n");
+                                         "timePerMove=-1\ntimeTileShift=0\ninitialTilesCountMin=5\n"
+                                         "initialTilesCountMax=1\n");
     EXPECT_TRUE(game.logged("gridRows 0 is out of"));
     EXPECT_EQ(alko.board().rows(), 1);
     EXPECT_EQ(alko.board().columns(), 8);

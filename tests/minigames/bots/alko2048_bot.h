@@ -23,8 +23,8 @@ class Alko2048Bot : public Bot {
             const Alko2048Board::Shift shift = board.shift(direction);
             if (!shift.changed)
                 continue;
-            const double value = room(board) * 10 + shift.points + cornerWeight(board) -
-                                 (direction == Direction::Up ? 40 : 0);
+            const double value =
+                room(board) * 10 + shift.points + cornerWeight(board) - (direction == Direction::Up ? 40 : 0);
             if (value > bestValue) {
                 bestValue = value;
                 best = direction;

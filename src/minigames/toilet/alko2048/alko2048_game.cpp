@@ -40,8 +40,10 @@ struct ColourParam {
     const char* fallback;
 };
 
-constexpr ColourParam Colours[] = {{"labelFront", "#FFFFFF"},   {"labelBack", "#000000"},
-                                   {"messageFront", "#FFFFFF"}, {"messageBack", "#000000"},
+constexpr ColourParam Colours[] = {{"labelFront", "#FFFFFF"},
+                                   {"labelBack", "#000000"},
+                                   {"messageFront", "#FFFFFF"},
+                                   {"messageBack", "#000000"},
                                    {"timerColFill", "#FF54FF"}};
 
 Colour colourParam(std::string_view key) {
@@ -429,15 +431,15 @@ void Alko2048GameController::onDraw(Canvas& canvas) {
 void Alko2048GameController::DrawBoard(Canvas& canvas) const {
     if (!sprBorder) {
         canvas.colour = rgb(0xC0C0C0);
-        canvas.strokeRect({gridLeft - OutlineMargin, gridTop - OutlineMargin, gridRight + OutlineMargin,
-                           gridBot + OutlineMargin});
+        canvas.strokeRect(
+            {gridLeft - OutlineMargin, gridTop - OutlineMargin, gridRight + OutlineMargin, gridBot + OutlineMargin});
         canvas.colour = White;
         return;
     }
     canvas.colour = Black;
     canvas.alpha = 0.5;
-    canvas.fillRect({gridLeft - BackingMargin, gridTop - BackingMargin, gridRight + BackingMargin,
-                     gridBot + BackingMargin});
+    canvas.fillRect(
+        {gridLeft - BackingMargin, gridTop - BackingMargin, gridRight + BackingMargin, gridBot + BackingMargin});
     // The cells' hollows, so that an empty board still shows where the tiles go.
     canvas.colour = White;
     canvas.alpha = 0.12;
