@@ -43,14 +43,16 @@ void MiniGame_DataBegin() {
 void MiniGame_LoadParams() {
     MiniData& run = *miniData;
     const auto ini = IniFile::load(dataPath(ParamsFile));
-    if (ini)
-        readCommonKeys(*ini, run);
-    else
+    if (!ini)
         LogDebug("InitParams: File '{}' is missing", ParamsFile);
+    // Without the file a run takes the defaults, as it does without its section, rather than what the last run read:
+    // that could have been another game's, and filled the other room's need.
+    const IniFile params = ini.value_or(IniFile());
+    readCommonKeys(params, run);
 
     // The hook runs even with nothing to read, so that the game gets its defaults.
     const std::string stem = string_replace(string_replace(run.gameTag, "Gym_", ""), "Toilet_", "");
-    CallHook(&MiniGame::loadParams, "Mini" + stem + "_LoadParams", ini.value_or(IniFile()), run.gameTag);
+    CallHook(&MiniGame::loadParams, "Mini" + stem + "_LoadParams", params, run.gameTag);
 
     if (const auto best = userData->gameScores.find(run.gameTag); best != userData->gameScores.end())
         run.scoreBest = best->second;

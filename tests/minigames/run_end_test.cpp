@@ -69,6 +69,21 @@ TEST_F(RunEnd, OnlyABetterScoreIsARecord) {
     EXPECT_EQ(userData->gameScores["Gym_Run"], 20);
 }
 
+TEST_F(RunEnd, WithoutItsFileARunTakesTheDefaultsAndFillsItsOwnRoomsNeed) {
+    game.startAsAdult();
+    finish(10);
+    setNeeds(100, 40);
+    userData->needs[Need::Toilet] = 40;
+    game.removeData("model/games/params.ini");
+
+    game.play("Toilet_Alko2048");
+    game.tapKey(Key::Back);
+    settlePanels(game);
+    EXPECT_EQ(GetNeed(Need::Energy), 97) << "the default cost, not the treadmill's quarter";
+    EXPECT_EQ(GetNeed(Need::Gym), 40);
+    EXPECT_EQ(GetNeed(Need::Toilet), 44);
+}
+
 TEST_F(RunEnd, ABestScoreWaitsForTheLoginAndIsPostedOnce) {
     harness::FakeGameService& service = game.fakes().gameService;
     game.startAsAdult();
