@@ -1,5 +1,6 @@
 #include "minigames/games.h"
 
+#include "minigames/punching_bag/punching_bag_game.h"
 #include "minigames/rhythm/rhythm_game.h"
 #include "minigames/run/run_game.h"
 #include "minigames/toilet/alko2048/alko2048_game.h"
@@ -23,6 +24,7 @@ const std::vector<MiniGame>& MiniGames() {
     // clang-format off
     static const std::vector<MiniGame> games = {
         {"Gym_Run", room<RunGameController>("rm_Run", "spr_RunBackground"), HOOK(MiniRun_LoadParams), HOOK(MiniRun_Pause)},
+        {"Gym_PunchingBag", room<PunchingBagGameController>("rm_PunchingBag", "spr_PunchingBagBackground"), HOOK(MiniPunchingBag_LoadParams), HOOK(MiniPunchingBag_Pause)},
         {"Gym_Rhythm", room<RhythmGameController>("rm_Rhythm", "spr_RhythmBackground"), HOOK(MiniRhythm_LoadParams), HOOK(MiniRhythm_Pause)},
         {"Toilet_Alko2048", room<Alko2048GameController>("rm_Alko2048", "spr_Alko2048Background"), HOOK(MiniAlko2048_LoadParams), HOOK(MiniAlko2048_Pause)},
     };

@@ -1,6 +1,7 @@
 #include "minigames/all_games.h"
 
 #include "minigames/bots/alko2048_bot.h"
+#include "minigames/bots/punching_bag_bot.h"
 #include "minigames/bots/rhythm_bot.h"
 #include "minigames/bots/run_bot.h"
 
@@ -19,6 +20,7 @@ std::vector<GameUnderTest> AllGames() {
     // clang-format off
     return {
         {"Gym_Run", playedBy<RunBot>},
+        {"Gym_PunchingBag", playedBy<PunchingBagBot>},
         {"Gym_Rhythm", playedBy<RhythmBot>},
         {"Toilet_Alko2048", playedBy<Alko2048Bot>},
     };

@@ -1,0 +1,116 @@
+#include "minigames/punching_bag/punch_bag.h"
+
+#include "core/sound.h"
+#include "minigames/game_controller.h"
+#include "minigames/punching_bag/punching_bag_game.h"
+
+namespace tobrik {
+
+namespace {
+
+constexpr double OutTo = 10;
+constexpr double BackTo = -5;
+constexpr double LastBackTo = -8;
+/// The share of the way to the rule's tilt that the drawn tilt goes in a frame.
+constexpr double Smoothing = 0.3;
+/// Frames of its shudder in a frame of the game.
+constexpr double ShudderSpeed = 0.2;
+
+bool isPlaying() {
+    const auto* game = first<PunchingBagGameController>();
+    return game && game->isGameRunning;
+}
+
+} // namespace
+
+bool BagSwing::step() {
+    shownAngle += (angle - shownAngle) * Smoothing;
+    switch (phase) {
+    case Phase::Rest: return false;
+    case Phase::Out:
+        if (++angle > OutTo)
+            phase = Phase::Back;
+        return false;
+    case Phase::Back:
+        if (--angle < (isFinal ? LastBackTo : BackTo))
+            phase = Phase::Home;
+        return false;
+    case Phase::Home:
+        if (++angle > 0)
+            phase = Phase::Over;
+        return false;
+    case Phase::Over: phase = Phase::Rest; return isFinal;
+    }
+    return false;
+}
+
+void PunchingBagPunchBag::onCreate() {
+    setSprite("spr_PunchingBagPunchBag");
+    scale = uniform(0.7 * ViewScale());
+    animationSpeed = 0;
+}
+
+void PunchingBagPunchBag::takeBlow(double frames) {
+    arm(Thud, std::max(1.0, frames));
+}
+
+void PunchingBagPunchBag::takeLastBlow(double frames) {
+    takeBlow(frames);
+    swing.isFinal = true;
+}
+
+void PunchingBagPunchBag::stop() {
+    disarm(Thud);
+    stillShudder();
+}
+
+void PunchingBagPunchBag::stillShudder() {
+    animationSpeed = 0;
+    setFrame(0);
+}
+
+void PunchingBagPunchBag::onTimer(int) {
+    animationSpeed = ShudderSpeed;
+    swing.start();
+    ChooseSound("snd_PunchBag");
+}
+
+void PunchingBagPunchBag::onStep() {
+    if (!isPlaying())
+        return;
+    if (animationSpeed > 0 && static_cast<int>(frame()) >= sprite().frameCount() - 1)
+        stillShudder();
+    const bool isOver = swing.step();
+    angle = swing.shownAngle;
+    if (isOver) {
+        first<PunchingBagGameController>()->isGameRunning = false;
+        MiniGame_DataEnd();
+    }
+}
+
+Vec2 PunchingBagPunchBag::carry(Vec2 spotAtRest, int framesAhead) const {
+    BagSwing later = swing;
+    for (int frame = 0; frame < framesAhead; ++frame)
+        later.step();
+    return position() + rotated(spotAtRest - position(), later.shownAngle);
+}
+
+void PunchingBagClick::onCreate() {
+    setSprite("spr_PunchingBagClick");
+    scale = uniform(ViewScale());
+    depth = -1;
+}
+
+void PunchingBagClick::fail() {
+    failed = true;
+    setSprite("spr_PunchingBagFailClick");
+}
+
+void PunchingBagClick::onStep() {
+    if (bag) {
+        moveTo(bag->carry(spot));
+        angle = bag->swing.shownAngle;
+    }
+}
+
+} // namespace tobrik
