@@ -1,7 +1,6 @@
 #include "minigames/punching_bag/punch_bag.h"
 
 #include "core/sound.h"
-#include "minigames/game_controller.h"
 #include "minigames/punching_bag/punching_bag_game.h"
 
 namespace tobrik {
@@ -15,6 +14,9 @@ constexpr double LastBackTo = -8;
 constexpr double Smoothing = 0.3;
 /// Frames of its shudder in a frame of the game.
 constexpr double ShudderSpeed = 0.2;
+/// Where the chain in its picture ends, above the top of the view, from the hook.
+constexpr double ChainX = 36;
+constexpr double ChainTop = -40;
 
 bool isPlaying() {
     const auto* game = first<PunchingBagGameController>();
@@ -46,8 +48,10 @@ bool BagSwing::step() {
 
 void PunchingBagPunchBag::onCreate() {
     setSprite("spr_PunchingBagPunchBag");
-    scale = uniform(0.7 * ViewScale());
+    scale = uniform(0.7 * SceneScale());
     animationSpeed = 0;
+    hookPosition = position();
+    moveTo(restPosition());
 }
 
 void PunchingBagPunchBag::takeBlow(double frames) {
@@ -82,6 +86,7 @@ void PunchingBagPunchBag::onStep() {
         stillShudder();
     const bool isOver = swing.step();
     angle = swing.shownAngle;
+    moveTo(carry(restPosition()));
     if (isOver) {
         first<PunchingBagGameController>()->isGameRunning = false;
         MiniGame_DataEnd();
@@ -92,12 +97,21 @@ Vec2 PunchingBagPunchBag::carry(Vec2 spotAtRest, int framesAhead) const {
     BagSwing later = swing;
     for (int frame = 0; frame < framesAhead; ++frame)
         later.step();
-    return position() + rotated(spotAtRest - position(), later.shownAngle);
+    return hookPosition + rotated(spotAtRest - hookPosition, later.shownAngle);
+}
+
+void PunchingBagPunchBag::onDraw(Canvas& canvas) {
+    if (hang > 0) {
+        // From the top of the chain in the picture up past the hook.
+        const Vec2 chainFoot = position() + rotated(Vec2(ChainX, ChainTop) * scale.x, angle);
+        canvas.draw("spr_PunchingBagChain", chainFoot, {.scale = scale, .angle = angle});
+    }
+    drawSelf(canvas);
 }
 
 void PunchingBagClick::onCreate() {
     setSprite("spr_PunchingBagClick");
-    scale = uniform(ViewScale());
+    scale = uniform(SceneScale());
     depth = -1;
 }
 

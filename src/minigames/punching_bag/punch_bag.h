@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "minigames/game_controller.h"
 
 namespace tobrik {
 
@@ -19,10 +19,27 @@ struct BagSwing {
     bool step();
 };
 
-/// The bag on its chain. It shudders and swings when a blow lands.
+/// The size of the game's scene: the view's height over the room's, but no larger than fits the view's width.
+inline double SceneScale() {
+    return std::min(ViewScale(), 1.0);
+}
+/// How far the scene is lowered on a display taller than the room, so that he stands on the floor.
+inline double SceneDrop() {
+    return viewHeight() - RoomSize.y * SceneScale();
+}
+
+/// The bag on its chain. It shudders and swings when a blow lands. It swings from a hook at the top of the view, and on
+/// a tall display hangs from it on a longer chain.
 class PunchingBagPunchBag : public Instance {
 public:
+    explicit PunchingBagPunchBag(double chainLength) : hang(chainLength) {}
+
     BagSwing swing;
+
+    /// Where it hangs from.
+    Vec2 hook() const { return hookPosition; }
+    /// Where its top is while it hangs at rest.
+    Vec2 restPosition() const { return hookPosition + Vec2(0, hang); }
 
     /// The blow lands that many frames from now.
     void takeBlow(double frames);
@@ -39,8 +56,12 @@ private:
     void onCreate() override;
     void onTimer(int) override;
     void onStep() override;
+    void onDraw(Canvas& canvas) override;
 
     void stillShudder();
+
+    double hang; ///< The chain's length beyond that in its picture.
+    Vec2 hookPosition;
 };
 
 /// A target on the bag, to be tapped before its time is up. It rides on the bag as it swings.

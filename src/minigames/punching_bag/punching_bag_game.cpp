@@ -46,16 +46,16 @@ void PunchingBagGameController::onCreate() {
     saveAlarm2 = GameParam("whenClickObjectAppear");
     saveAlarm5 = GameParam("clickObjectTimeLife");
     gameScoreInc = static_cast<int>(std::clamp(GameParam("gameScoreIncrement"), 0.0, 10'000.0));
-    const double size = ViewScale();
+    const double size = SceneScale();
     punchBagStartBoxY = 310 * size;
     punchBagEndBoxY = 550 * size;
     scoreLabel->colBack = engine::Red;
 
     const double feetY = RoomSize.y - PlayerMini::referenceHeight() + 250;
-    tobrikIns = create<PunchingBagTobrik>({Sprite("spr_PlayerMini").width() / 2 + 150, feetY * size});
+    tobrikIns = create<PunchingBagTobrik>({Sprite("spr_PlayerMini").width() / 2 + 150, feetY * size + SceneDrop()});
     AlignBackdrop(feetY, tobrikIns->y);
     const Sprite bag = "spr_PunchingBagPunchBag";
-    punchBag = create<PunchingBagPunchBag>({viewWidth() - bag.width() / 2 - 50, 0});
+    punchBag = create<PunchingBagPunchBag>({viewWidth() - bag.width() / 2 - 50, 0}, SceneDrop());
 
     create<Countdown>({}, [this] { start(); });
 }
@@ -68,9 +68,10 @@ void PunchingBagGameController::start() {
 
 Rect PunchingBagGameController::targetArea() const {
     const double halfWidth = punchBag->sprite().width() * punchBag->scale.x * TargetAreaHalfWidth;
-    const double middle = punchBag->x + TargetAreaShift * ViewScale();
-    return {middle - halfWidth, punchBag->y + punchBagStartBoxY, middle + halfWidth,
-            punchBag->y + punchBagStartBoxY + punchBagEndBoxY};
+    const Vec2 bagTop = punchBag->restPosition();
+    const double middle = bagTop.x + TargetAreaShift * SceneScale();
+    return {middle - halfWidth, bagTop.y + punchBagStartBoxY, middle + halfWidth,
+            bagTop.y + punchBagStartBoxY + punchBagEndBoxY};
 }
 
 void PunchingBagGameController::onTimer(int slot) {

@@ -7,7 +7,7 @@ namespace tobrik {
 
 void PunchingBagTobrik::onCreate() {
     PlayerMini::onCreate();
-    scale = uniform(1.5 * ViewScale());
+    scale = uniform(1.5 * SceneScale());
     depth = 1;
     play(Bounce);
 }
