@@ -132,6 +132,18 @@ TEST(PunchingBag, ATouchThatCameDownOnTheSwingingTargetHits) {
     EXPECT_EQ(bag.score(), 4);
 }
 
+TEST(PunchingBag, ATimeOfNoLengthIsLoggedAndTakenAsASecond) {
+    Game game;
+    const PunchingBagGameController& bag = enter(game, "whenClickObjectAppear=0\nclickObjectTimeLife=-2\n");
+    EXPECT_TRUE(game.logged("whenClickObjectAppear is 0"));
+    EXPECT_TRUE(game.logged("clickObjectTimeLife is -2"));
+    ASSERT_TRUE(game.runUntil([] { return exists<PunchingBagClick>(); }));
+    game.wait(0.9);
+    EXPECT_FALSE(bag.gameEnd);
+    game.wait(0.2);
+    EXPECT_TRUE(bag.gameEnd);
+}
+
 TEST(PunchingBag, TheDebugSpaceKeyHitsAsATapWould) {
     Game game;
     PunchingBagGameController& bag = enter(game, "gameSpeedUp=0.2\n");
