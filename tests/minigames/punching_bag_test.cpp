@@ -63,31 +63,44 @@ TEST(PunchingBag, EachHitShortensBothTimesDownToTheirFloors) {
 }
 
 TEST(PunchingBag, AMissEndsTheRunOnceTheBagHasSwungBackAtHim) {
-    enum class Miss { Beside, TooLate };
-    for (const Miss miss : {Miss::Beside, Miss::TooLate}) {
-        SCOPED_TRACE(miss == Miss::Beside ? "beside" : "too late");
+    const struct {
+        const char* miss;
+        const char* params;
+        bool isLate;
+    } cases[] = {
+        {"beside", "", false},
+        {"too late", "", true},
+        // The next target comes at once, so the miss comes while the bag still swings from the punch.
+        {"beside, while the bag swings", "whenClickObjectAppear=0.1\nclickObjectTimeLife=3\n", false},
+    };
+    for (const auto& [miss, params, isLate] : cases) {
+        SCOPED_TRACE(miss);
         Game game;
-        PunchingBagGameController& bag = enter(game);
+        PunchingBagGameController& bag = enter(game, params);
         tapTarget(game, bag);
-        tapTarget(game, bag, miss == Miss::Beside ? Vec2{-120, 0} : Vec2{0, 0});
-        if (miss == Miss::TooLate) {
+        ASSERT_TRUE(game.runUntil([&] { return bag.tobrikIns->isBusy(); })) << "he punches";
+        tapTarget(game, bag, isLate ? Vec2{0, 0} : Vec2{-120, 0});
+        if (isLate) {
             // This hit is the last: the next target is left alone.
             ASSERT_TRUE(game.runUntil([] { return exists<PunchingBagClick>(); }));
             game.wait(0.9);
             EXPECT_FALSE(bag.gameEnd);
             game.wait(0.2);
         }
-        const int score = miss == Miss::Beside ? 2 : 4;
+        const int score = isLate ? 4 : 2;
         ASSERT_TRUE(bag.gameEnd);
         EXPECT_TRUE(first<PunchingBagClick>()->hasFailed());
         EXPECT_TRUE(miniData->isRunning());
 
         ASSERT_TRUE(game.runUntil([&] { return bag.tobrikIns->plays(PunchingBagTobrik::FailedSwing); }));
-        EXPECT_TRUE(bag.punchBag->swing.isFinal);
-        const double swing = bag.tobrikIns->length();
-        game.step(int(swing / 2));
+        if (std::string_view(params).empty())
+            EXPECT_EQ(bag.punchBag->swing.phase, BagSwing::Phase::Rest);
+        else
+            EXPECT_NE(bag.punchBag->swing.phase, BagSwing::Phase::Rest);
+        game.step(int(bag.tobrikIns->length() / 2));
+        EXPECT_TRUE(miniData->isRunning()) << "the bag gets its last push half-way through his swing";
         EXPECT_EQ(bag.punchBag->swing.phase, BagSwing::Phase::Out);
-        EXPECT_TRUE(miniData->isRunning()) << "the bag swings out, then back further than after a punch";
+        EXPECT_TRUE(bag.punchBag->swing.isFinal) << "it swings back further than after a punch";
         EXPECT_TRUE(runEnds(game));
         EXPECT_EQ(miniData->scoreCurrent, score);
         EXPECT_EQ(game.fakes().mixer.timesPlayed("snd_PunchBag"), score / 2 + 1);

@@ -58,9 +58,10 @@ void PunchingBagPunchBag::takeBlow(double frames) {
     arm(Thud, std::max(1.0, frames));
 }
 
+// The swing of the punch before may not be over yet, and must not end the run.
 void PunchingBagPunchBag::takeLastBlow(double frames) {
     takeBlow(frames);
-    swing.isFinal = true;
+    isLastBlowDue = true;
 }
 
 void PunchingBagPunchBag::stop() {
@@ -75,6 +76,7 @@ void PunchingBagPunchBag::stillShudder() {
 
 void PunchingBagPunchBag::onTimer(int) {
     animationSpeed = ShudderSpeed;
+    swing.isFinal = isLastBlowDue;
     swing.start();
     ChooseSound("snd_PunchBag");
 }

@@ -61,6 +61,7 @@ private:
     void stillShudder();
 
     double hang; ///< The chain's length beyond that in its picture.
+    bool isLastBlowDue = false;
     Vec2 hookPosition;
 };
 

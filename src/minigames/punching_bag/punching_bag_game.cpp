@@ -1,6 +1,7 @@
 #include "minigames/punching_bag/punching_bag_game.h"
 
 #include "core/log.h"
+#include "core/particles.h"
 #include "minigames/countdown.h"
 
 #include <algorithm>
@@ -132,6 +133,7 @@ void PunchingBagGameController::hit(PunchingBagClick& target, double shortestLif
     shorten(saveAlarm2, timeDecrease, QuickestTarget);
     shorten(saveAlarm5, timeDecrease, shortestLife);
     armSeconds(NewTarget, saveAlarm2);
+    particle_create(Burst::Sparkle, target.position(), target.depth - 1);
     target.destroy();
 }
 

@@ -25,9 +25,14 @@ private:
     void onCreate() override;
     void onGlobalPress() override;
     void onGlobalRelease() override;
+    void onStep() override;
     void onAnimationEnd() override;
 
+    /// Plays the sound when the animation has just passed that frame.
+    void cue(double frame, std::string_view sound) const;
+
     int targetPressed = -1; ///< The serial number of the target under the finger when it came down.
+    double lastFrame = 0;   ///< The animation's frame in the step before.
 };
 
 } // namespace tobrik
