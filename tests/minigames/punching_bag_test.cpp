@@ -94,13 +94,13 @@ TEST(PunchingBag, AMissEndsTheRunOnceTheBagHasSwungBackAtHim) {
 
         ASSERT_TRUE(game.runUntil([&] { return bag.tobrikIns->plays(PunchingBagTobrik::FailedSwing); }));
         if (std::string_view(params).empty())
-            EXPECT_EQ(bag.punchBag->swing.phase, BagSwing::Phase::Rest);
+            EXPECT_EQ(bag.punchBag->swing.animAngleState, BagSwing::Phase::Rest);
         else
-            EXPECT_NE(bag.punchBag->swing.phase, BagSwing::Phase::Rest);
+            EXPECT_NE(bag.punchBag->swing.animAngleState, BagSwing::Phase::Rest);
         game.step(int(bag.tobrikIns->length() / 2));
         EXPECT_TRUE(miniData->isRunning()) << "the bag gets its last push half-way through his swing";
-        EXPECT_EQ(bag.punchBag->swing.phase, BagSwing::Phase::Out);
-        EXPECT_TRUE(bag.punchBag->swing.isFinal) << "it swings back further than after a punch";
+        EXPECT_EQ(bag.punchBag->swing.animAngleState, BagSwing::Phase::Out);
+        EXPECT_TRUE(bag.punchBag->swing.punchingBagEndMove) << "it swings back further than after a punch";
         EXPECT_TRUE(runEnds(game));
         EXPECT_EQ(miniData->scoreCurrent, score);
         EXPECT_EQ(game.fakes().mixer.timesPlayed("snd_PunchBag"), score / 2 + 1);

@@ -27,21 +27,21 @@ bool isPlaying() {
 
 bool BagSwing::step() {
     shownAngle += (angle - shownAngle) * Smoothing;
-    switch (phase) {
+    switch (animAngleState) {
     case Phase::Rest: return false;
     case Phase::Out:
         if (++angle > OutTo)
-            phase = Phase::Back;
+            animAngleState = Phase::Back;
         return false;
     case Phase::Back:
-        if (--angle < (isFinal ? LastBackTo : BackTo))
-            phase = Phase::Home;
+        if (--angle < (punchingBagEndMove ? LastBackTo : BackTo))
+            animAngleState = Phase::Home;
         return false;
     case Phase::Home:
         if (++angle > 0)
-            phase = Phase::Over;
+            animAngleState = Phase::Over;
         return false;
-    case Phase::Over: phase = Phase::Rest; return isFinal;
+    case Phase::Over: animAngleState = Phase::Rest; return punchingBagEndMove;
     }
     return false;
 }
@@ -76,7 +76,7 @@ void PunchingBagPunchBag::stillShudder() {
 
 void PunchingBagPunchBag::onTimer(int) {
     animationSpeed = ShudderSpeed;
-    swing.isFinal = isLastBlowDue;
+    swing.punchingBagEndMove = isLastBlowDue;
     swing.start();
     ChooseSound("snd_PunchBag");
 }

@@ -9,12 +9,12 @@ namespace tobrik {
 struct BagSwing {
     enum class Phase { Rest, Out, Back, Home, Over };
 
-    Phase phase = Phase::Rest;
+    Phase animAngleState = Phase::Rest;
     double angle = 0;      ///< Counter-clockwise, so that a blow from the left sends the bag's foot to the right.
     double shownAngle = 0; ///< The tilt drawn: the same, with its turns rounded off.
-    bool isFinal = false;
+    bool punchingBagEndMove = false; ///< This is the last swing, after a miss.
 
-    void start() { phase = Phase::Out; }
+    void start() { animAngleState = Phase::Out; }
     /// One frame. True in the frame in which the final swing is over.
     bool step();
 };

@@ -39,11 +39,9 @@ void shorten(double& time, double step, double floor) {
 } // namespace
 
 void MiniPunchingBag_LoadParams(const IniFile& ini, std::string_view section) {
-    ReadGameParams(ini, section,
-                   {{"whenClickObjectAppear", 1},
-                    {"clickObjectTimeLife", 1},
-                    {"gameScoreIncrement", 2},
-                    {"gameSpeedUp", 1}});
+    ReadGameParams(
+        ini, section,
+        {{"whenClickObjectAppear", 1}, {"clickObjectTimeLife", 1}, {"gameScoreIncrement", 2}, {"gameSpeedUp", 1}});
 }
 
 void MiniPunchingBag_Pause() {
