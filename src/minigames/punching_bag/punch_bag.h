@@ -80,9 +80,12 @@ public:
 private:
     void onCreate() override;
     void onStep() override;
+    /// It pops up, overshooting a little; what takes the tap keeps its size.
+    void onDraw(Canvas& canvas) override;
 
     Handle<PunchingBagPunchBag> bag;
     bool failed = false;
+    int age = 0; ///< In frames.
 };
 
 } // namespace tobrik

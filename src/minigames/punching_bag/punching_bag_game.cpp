@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/particles.h"
+#include "core/sound.h"
 #include "minigames/countdown.h"
 
 #include <algorithm>
@@ -132,6 +133,7 @@ void PunchingBagGameController::hit(PunchingBagClick& target, double shortestLif
     shorten(saveAlarm5, timeDecrease, shortestLife);
     armSeconds(NewTarget, saveAlarm2);
     particle_create(Burst::Sparkle, target.position(), target.depth - 1);
+    PlaySound("snd_PunchingBagHit");
     target.destroy();
 }
 
@@ -142,6 +144,7 @@ void PunchingBagGameController::miss(PunchingBagClick& target) {
     disableAlarm5 = true;
     disarm(NewTarget);
     target.fail();
+    PlaySound("snd_Fail");
 }
 
 void PunchingBagGameController::nextMove() {
