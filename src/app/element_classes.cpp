@@ -1,3 +1,4 @@
+#include "hero/wardrobe/button_wardrobe_ui.h"
 #include "home/shop/button_shop_ui.h"
 #include "ui/button_ui.h"
 #include "ui/header_ui.h"
@@ -16,7 +17,7 @@ ItemUI& make(Vec2 position) {
 /// Every class that a layout or a grid page may name.
 constexpr std::pair<std::string_view, ElementMaker> ElementClasses[] = {
     {"ButtonShopUI", make<ButtonShopUI>}, {"ButtonUI", make<ButtonUI>}, {"HeaderUI", make<HeaderUI>},
-    {"SeparatorUI", make<SeparatorUI>},   {"TextUI", make<TextUI>},
+    {"SeparatorUI", make<SeparatorUI>},   {"TextUI", make<TextUI>},     {"ButtonWardrobeUI", make<ButtonWardrobeUI>},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/loading_room.h"
 #include "core/room_controller.h"
 #include "core/splash_room.h"
+#include "hero/wardrobe/wardrobe_room_controller.h"
 #include "home/flat/home_room.h"
 #include "minigames/games.h"
 #include "services/rate_us.h"
@@ -32,7 +33,7 @@ std::vector<engine::Room> Rooms() {
 
     rooms[rm_Character] = {"rm_Character", runBy<RoomController>, "spr_CharacterRoom"};
 
-    rooms[rm_Wardrobe] = {"rm_Wardrobe", runBy<RoomController>, "spr_WardrobeRoom"};
+    rooms[rm_Wardrobe] = {"rm_Wardrobe", PopulateWardrobeRoom, "spr_WardrobeRoom"};
 
     for (const MiniGame& game : MiniGames())
         rooms.push_back(game.room);

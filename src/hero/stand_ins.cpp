@@ -2,10 +2,6 @@
 
 namespace tobrik {
 
-void WardrobeStoreScroll() {}
-
 void CloseStatsDrawer() {}
-
-void WardrobeUnlockItem(const std::string&) {}
 
 } // namespace tobrik

@@ -19,6 +19,9 @@ void AddMoney(int amount);
 /// -1 if the coins fall short of the price, 0 if they are just enough, 1 if there are more.
 int CompareMoney(int price);
 
+/// Puts the purse in the top right corner, in front of the hero.
+Instance& CreateLabelCash();
+
 /// Has the level pane catch up with the level and the experience.
 void UpdateCharacterLabel();
 /// As in "Level 7".

@@ -2,12 +2,15 @@
 
 #include "core/draw_text.h"
 #include "core/user_data.h"
+#include "home/home.h"
 
 namespace tobrik {
 
 namespace {
 constexpr Colour moneyCol = rgb(220, 105, 0);
 constexpr double LabelY = 56;
+/// In front of the hero.
+constexpr double LabelDepth = -2;
 } // namespace
 
 std::string FormatMoney(int amount) {
@@ -16,6 +19,12 @@ std::string FormatMoney(int amount) {
     if (amount >= 10'000)
         return std::to_string(amount / 1000) + "K";
     return std::to_string(amount);
+}
+
+Instance& CreateLabelCash() {
+    Instance& label = create<LabelCash>();
+    label.depth = LabelDepth;
+    return label;
 }
 
 void LabelCash::onCreate() {
