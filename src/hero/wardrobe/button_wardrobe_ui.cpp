@@ -52,6 +52,13 @@ bool wearsModel(const BoneSkins& worn, const std::string& modelId) {
     });
 }
 
+/// Only the bare body, and no trinket.
+bool wearsNothing() {
+    const auto bare = [](const auto& entry) { return entry.second.empty() || entry.second.ends_with("\\blank"); };
+    const auto none = [](const auto& entry) { return entry.second.empty(); };
+    return std::ranges::all_of(outfitData->iActive, bare) && std::ranges::all_of(outfitData->tActive, none);
+}
+
 bool wearsSkin(const BoneSkins& worn, const std::string& skin) {
     return std::ranges::any_of(worn, [&](const auto& entry) { return entry.second == skin; });
 }
@@ -120,6 +127,9 @@ bool ButtonWardrobeUI::isWorn() const {
         return wearsSkin(worn, skin);
     }
 
+    // Having no pieces, it would match whatever he wore; it is worn when nothing else is.
+    if (outfitSize == 0)
+        return wearsNothing();
     int pieces = 0;
     for (const std::string& part : GetPartNames()) {
         const auto found = outfitParts.find(part);

@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/mini_data.h"
 #include "core/outfit_data.h"
+#include "core/save.h"
 #include "core/texts.h"
 #include "hero/hero.h"
 #include "hero/player.h"
@@ -76,6 +77,7 @@ void WardrobeRoomController::fitHero() {
 
 void WardrobeRoomController::showTab(int tab) {
     storeScroll();
+    SaveData();
     for (WardrobeGridTab& each : all<WardrobeGridTab>())
         each.setActive(each.tabID == tab);
     activeWardrobeTab = tab;
@@ -91,14 +93,16 @@ void WardrobeRoomController::rebuild() {
     grid->WardrobeOpen(listCategory[activeWardrobeTab], activeWardrobeTab);
 }
 
-void WardrobeRoomController::storeScroll() const {
-    if (grid && grid->swipeGrid)
-        outfitData->cursorTabPos[activeWardrobeTab] = grid->scroll.cursor();
+bool WardrobeRoomController::storeScroll() const {
+    if (!grid || !grid->swipeGrid)
+        return false;
+    return std::exchange(outfitData->cursorTabPos[activeWardrobeTab], grid->scroll.cursor()) != grid->scroll.cursor();
 }
 
 void WardrobeRoomController::onBack() {
     RoomController::onBack();
-    storeScroll();
+    if (storeScroll())
+        SaveData();
 }
 
 void WardrobeRoomController::onTimer(int slot) {

@@ -14,8 +14,8 @@ public:
 
     /// Opens another category, keeping the place of the one that it leaves.
     void showTab(int tab);
-    /// Notes where the open tab's row rests, if it scrolls.
-    void storeScroll() const;
+    /// Notes where the open tab's row rests, if it scrolls. True if that has changed.
+    bool storeScroll() const;
     /// As the back key.
     void back() { onBack(); }
 
