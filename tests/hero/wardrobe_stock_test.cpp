@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 using namespace engine;
@@ -36,6 +37,23 @@ TEST_F(WardrobeStock, EveryItemIsListedAndHasItsPictures) {
             EXPECT_TRUE(fileExists(dataPath("skins\\" + skin + "\\skin.ini"))) << id;
         }
     }
+}
+
+TEST_F(WardrobeStock, EveryGarmentThatIsBakedIsInATab) {
+    std::set<std::string> listed;
+    for (const std::string category : {"chest", "legs", "feet", "head", "trinket", "outfits"})
+        for (const std::string& id : load("panels\\wardrobe\\tab_" + category).numbered("grid", "element_"))
+            listed.insert(id);
+
+    int baked = 0;
+    for (const auto& icon : std::filesystem::directory_iterator(*systemPath(dataPath("icons\\wardrobe")))) {
+        const std::string id = icon.path().stem().string();
+        if (!id.starts_with("gfx_")) {
+            EXPECT_TRUE(listed.contains(id)) << id;
+            ++baked;
+        }
+    }
+    EXPECT_EQ(baked, static_cast<int>(listed.size()));
 }
 
 TEST_F(WardrobeStock, EveryAchievementCanBeEarnedWhateverIsBoughtFirst) {

@@ -25,9 +25,11 @@ constexpr std::string_view PurchaseSound = "snd_Purchase";
 
 constexpr std::string_view BlankIcon = "wardrobe\\gfx_iconBlank.png";
 constexpr std::string_view BlankOutfitIcon = "wardrobe\\gfx_iconOutfitBlank.png";
-/// The width at which a card shows its icon: a garment's at half its size, a whole outfit's a little smaller.
+/// The width at which a card shows its icon: a garment's at half its size, a whole outfit's at its own, and the sign
+/// for taking everything off a little smaller, since it has no card.
 constexpr double ItemIconSize = 128;
-constexpr double OutfitIconSize = 224;
+constexpr double OutfitIconSize = 256;
+constexpr double BareOutfitIconSize = 184;
 
 /// The frames of the card that are laid over its icon.
 enum Overlay { LevelLockOverlay = 3, OfferOverlay = 4 };
@@ -258,8 +260,8 @@ void ButtonWardrobeUI::drawItem(Canvas& canvas) {
 
     DrawStyle iconLook = pressedStyle();
     iconLook.alpha *= fadeAlpha;
-    iconLook.scale =
-        iconLook.scale * ((isOutfit() ? OutfitIconSize : ItemIconSize) / std::max(iconSprite.width(), 1.0));
+    const double iconSize = !isOutfit() ? ItemIconSize : isBlank ? BareOutfitIconSize : OutfitIconSize;
+    iconLook.scale = iconLook.scale * (iconSize / std::max(iconSprite.width(), 1.0));
     canvas.draw(iconSprite, centre(), iconLook);
     if (frame == LevelLockOverlay)
         canvas.draw(sprite(), position(), WithFrame(plain, LevelLockOverlay));

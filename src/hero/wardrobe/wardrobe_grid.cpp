@@ -132,7 +132,8 @@ void WardrobeGrid::onDraw(Canvas& canvas) {
     drawSelf(canvas);
     if (swipeGrid && canvas.view() == clipView)
         drawScrollBar(canvas);
-    if (isDebugMode && canvas.view() == 0)
+    // A scrolling row paints over view 0 in its own view.
+    if (isDebugMode && canvas.view() == (swipeGrid ? clipView : 0))
         drawDebug(canvas);
 }
 
