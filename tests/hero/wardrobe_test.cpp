@@ -1,5 +1,6 @@
 #include "core/outfit_data.h"
 #include "core/particles.h"
+#include "core/prize.h"
 #include "core/room_fades.h"
 #include "core/sound.h"
 #include "hero/player.h"
@@ -11,6 +12,8 @@
 #include "home/flat/btn_wardrobe.h"
 #include "home/home_test.h"
 #include "home/shop/label_cash.h"
+#include "services/services.h"
+#include "support/panels.h"
 
 #include <fmt/format.h>
 
@@ -280,6 +283,14 @@ TEST_F(Wardrobe, AnOutfitComesWithItsPiecesAndTakingItOffLeavesNothingOn) {
     EXPECT_EQ(count<ButtonWardrobeUI>(), legs + 1);
 }
 
+TEST_F(Wardrobe, AnOutfitGivenAsAPrizeBringsItsPiecesFromItsModel) {
+    game.startAsAdult();
+    AddPrize({{Prize::Type::WardrobeItem, 1, "outfit_cowboy"}});
+    for (const char* owned : {"outfit_cowboy", "chest_cowboy", "legs_cowboy", "feet_cowboy", "trinket_cowboy"})
+        EXPECT_TRUE(isOwned(owned)) << owned;
+    EXPECT_EQ(counted("ach_outfit"), 1);
+}
+
 TEST_F(Wardrobe, ATrinketTappedAgainComesOffEveryBone) {
     game.startAsAdult(5, 50);
     enter();
@@ -351,6 +362,12 @@ TEST_F(Wardrobe, OnlyAPressWithinTheRowMovesItAndAHeldItemFreezesIt) {
     game.release();
     game.wait(0.5);
     EXPECT_FALSE(grid().swipeElemPressed);
+
+    // Nor does a swipe under a panel.
+    openPanel(game, "lo_settings");
+    game.drag({600, top + 250}, {200, top + 250});
+    game.wait(1);
+    EXPECT_EQ(grid().scroll.cursor(), held);
 }
 
 TEST_F(Wardrobe, IconsAreLoadedOnlyNearTheVisibleRow) {
