@@ -183,6 +183,20 @@ TEST_F(Wardrobe, TriesOnBuysWearsAndTakesOffAndAllOfItOutlastsARestart) {
     EXPECT_EQ(game.missing(), std::vector<std::string>{});
 }
 
+TEST_F(Wardrobe, TheBackKeyLeavesAndTheRowComesBackWhereItWasAfterARestart) {
+    game.startAsAdult();
+    enter();
+    swipeRow(300);
+    const double rested = grid().scroll.cursor();
+    ASSERT_LT(rested, 0);
+    game.tapKey(Key::Back);
+    ASSERT_TRUE(game.runUntilRoom("rm_Game"));
+
+    game.restart();
+    enter();
+    EXPECT_EQ(grid().scroll.cursor(), rested);
+}
+
 TEST_F(Wardrobe, OneOfferAtATimeAndNoSaleWithoutTheCoinsOrTheLevel) {
     stockFewShirts();
     game.startAsAdult(6, 65);
