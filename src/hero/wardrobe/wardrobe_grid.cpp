@@ -82,8 +82,10 @@ void WardrobeGrid::WardrobeOpen(const std::string& category, int tab) {
         button->gridCtrl = this;
         button->setSprite(layout.frame);
         button->showModel(*models, id);
-        if (++row == layout.rows)
-            row = 0, ++column;
+        if (++row == layout.rows) {
+            row = 0;
+            ++column;
+        }
     }
     // A column that is only partly filled takes its place too.
     const double rightEnd = first.x + (column + (row != 0)) * pitch.x;
