@@ -25,9 +25,9 @@ constexpr std::string_view PurchaseSound = "snd_Purchase";
 
 constexpr std::string_view BlankIcon = "wardrobe\\gfx_iconBlank.png";
 constexpr std::string_view BlankOutfitIcon = "wardrobe\\gfx_iconOutfitBlank.png";
-/// The width at which a card shows its icon: a garment's at half its size, a whole outfit's at its own, and the sign
+/// The width at which a card shows its icon: a garment's a little inside its card, a whole outfit's at its own, and the sign
 /// for taking everything off a little smaller, since it has no card.
-constexpr double ItemIconSize = 128;
+constexpr double ItemIconSize = 112;
 constexpr double OutfitIconSize = 256;
 constexpr double BareOutfitIconSize = 184;
 
