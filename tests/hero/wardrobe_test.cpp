@@ -404,14 +404,26 @@ TEST_F(Wardrobe, IconsAreLoadedOnlyNearTheVisibleRow) {
         });
     };
 
-    const std::vector<std::string> first = loaded();
-    EXPECT_LT(static_cast<int>(first.size()), count<ButtonWardrobeUI>() / 2);
+    const std::vector<std::string> atStart = loaded();
+    EXPECT_LT(static_cast<int>(atStart.size()), count<ButtonWardrobeUI>() / 2);
+    EXPECT_TRUE(allNear());
+
+    // While the finger drags the row, what comes into sight waits with the placeholder.
+    const double rowY = grid().gridAreaTop + 250;
+    game.press({650, rowY});
+    for (int step = 1; step <= 10; ++step)
+        game.move({650 - step * 50, rowY});
+    for (const std::string& id : loaded())
+        EXPECT_TRUE(std::ranges::count(atStart, id) > 0) << id << " was loaded while the row moved";
+    EXPECT_TRUE(first<ButtonWardrobeUI>([](const ButtonWardrobeUI& button) { return button.iconDue; }));
+    game.release();
+    game.wait(2);
     EXPECT_TRUE(allNear());
     for (int swipe = 0; swipe < 10; ++swipe)
         swipeRow(600);
     EXPECT_EQ(grid().scroll.cursor(), -grid().scroll.range());
     EXPECT_TRUE(allNear());
-    for (const std::string& id : first)
+    for (const std::string& id : atStart)
         EXPECT_FALSE(item(id).iconSprite) << id;
 }
 

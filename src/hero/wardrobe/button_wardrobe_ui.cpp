@@ -25,8 +25,14 @@ constexpr std::string_view PurchaseSound = "snd_Purchase";
 
 constexpr std::string_view BlankIcon = "wardrobe\\gfx_iconBlank.png";
 constexpr std::string_view BlankOutfitIcon = "wardrobe\\gfx_iconOutfitBlank.png";
-/// The width at which a card shows its icon: a garment's a little inside its card, a whole outfit's at its own, and the sign
-/// for taking everything off a little smaller, since it has no card.
+
+Sprite loadCentred(const engine::Path& path) {
+    Sprite picture = Sprite::load(path);
+    picture.setOrigin(picture.size() / 2);
+    return picture;
+}
+/// The width at which a card shows its icon: a garment's a little inside its card, a whole outfit's at its own, and the
+/// sign for taking everything off a little smaller, since it has no card.
 constexpr double ItemIconSize = 112;
 constexpr double OutfitIconSize = 256;
 constexpr double BareOutfitIconSize = 184;
@@ -97,8 +103,11 @@ void ButtonWardrobeUI::loadIcon(std::string_view caller) {
         icon = isOutfit() ? BlankOutfitIcon : BlankIcon;
         path = dataPath("icons\\" + icon);
     }
-    iconSprite = Sprite::load(path);
-    iconSprite.setOrigin(iconSprite.size() / 2);
+    iconSprite = loadCentred(path);
+}
+
+Sprite ButtonWardrobeUI::LoadPlaceholder(bool forOutfits) {
+    return loadCentred(dataPath(fmt::format("icons\\{}", forOutfits ? BlankOutfitIcon : BlankIcon)));
 }
 
 void ButtonWardrobeUI::GridButtonMove(double regionLeft, double regionRight) {
@@ -109,9 +118,13 @@ void ButtonWardrobeUI::GridButtonMove(double regionLeft, double regionRight) {
         iconSprite = {};
     } else if (!drawState && left < regionRight && right > regionLeft) {
         drawState = true;
-        if (!iconSprite)
-            loadIcon("GridButtonMove");
+        iconDue = !iconSprite;
     }
+}
+
+void ButtonWardrobeUI::loadDueIcon() {
+    if (std::exchange(iconDue, false) && drawState)
+        loadIcon("GridButtonMove");
 }
 
 bool ButtonWardrobeUI::isLevelLocked() const {
@@ -260,9 +273,10 @@ void ButtonWardrobeUI::drawItem(Canvas& canvas) {
 
     DrawStyle iconLook = pressedStyle();
     iconLook.alpha *= fadeAlpha;
+    const Sprite& shown = iconDue ? placeholder : iconSprite;
     const double iconSize = !isOutfit() ? ItemIconSize : isBlank ? BareOutfitIconSize : OutfitIconSize;
-    iconLook.scale = iconLook.scale * (iconSize / std::max(iconSprite.width(), 1.0));
-    canvas.draw(iconSprite, centre(), iconLook);
+    iconLook.scale = iconLook.scale * (iconSize / std::max(shown.width(), 1.0));
+    canvas.draw(shown, centre(), iconLook);
     if (frame == LevelLockOverlay)
         canvas.draw(sprite(), position(), WithFrame(plain, LevelLockOverlay));
 

@@ -13,13 +13,18 @@ public:
     /// Also the frame that the card shows, but for the offer, which keeps the frame of the state it came from.
     enum class State { Owned, Locked, Worn, LevelLocked, Offer };
 
+    /// The blank icon that a row shows while an item's own is not yet loaded.
+    static Sprite LoadPlaceholder(bool forOutfits);
+
     /// Takes its keys from the section of the model file named by the model id.
     void showModel(const IniFile& models, const std::string& id);
     /// Loads its icon, or the blank one of its kind if that is missing. The log names the caller.
     void loadIcon(std::string_view caller);
     /// In a scrolling row: stops drawing and frees its icon when it leaves the region around the area, or comes back
-    /// and loads it again.
+    /// and waits for its icon, showing the placeholder meanwhile.
     void GridButtonMove(double regionLeft, double regionRight);
+    /// Loads the icon that it has been waiting for, once the row has stopped: nothing is loaded while it moves.
+    void loadDueIcon();
 
     void onClick() override { WardrobeButtonClick(); }
     std::string identity() const override { return modelID; }
@@ -43,6 +48,8 @@ public:
     bool drawState = true;
     Colour moneyCol = rgb(220, 105, 0);
     Sprite iconSprite;
+    Sprite placeholder; ///< Shared by the row.
+    bool iconDue = false;
 
 private:
     void onPress() override;

@@ -60,6 +60,7 @@ void WardrobeGrid::WardrobeOpen(const std::string& category, int tab) {
     }
 
     const RowLayout layout = layoutOf(category);
+    const Sprite placeholder = ButtonWardrobeUI::LoadPlaceholder(category == "outfits");
     const Vec2 first = {gridAreaLeft + FirstItemInset, gridAreaTop + FirstItemInset};
     const Vec2 pitch = layout.frame.size() + ItemGap;
     int row = 0;
@@ -82,6 +83,7 @@ void WardrobeGrid::WardrobeOpen(const std::string& category, int tab) {
         button->gridCtrl = this;
         button->setSprite(layout.frame);
         button->showModel(*models, id);
+        button->placeholder = placeholder;
         if (++row == layout.rows) {
             row = 0;
             ++column;
@@ -108,12 +110,21 @@ void WardrobeGrid::WardrobeOpen(const std::string& category, int tab) {
 }
 
 void WardrobeGrid::onScrolled() {
+    scrolledThisFrame = true;
     for (ButtonWardrobeUI& button : all<ButtonWardrobeUI>())
         if (button.swipe)
             button.GridButtonMove(gridAreaLeft - drawRegionMarginX, gridAreaRight() + drawRegionMarginX);
 }
 
 void WardrobeGrid::onStep() {
+    followFinger();
+    // Icons that came into sight are loaded once the row stops, so that nothing is loaded while it moves.
+    if (!std::exchange(scrolledThisFrame, false))
+        for (ButtonWardrobeUI& button : all<ButtonWardrobeUI>())
+            button.loadDueIcon();
+}
+
+void WardrobeGrid::followFinger() {
     if (swipeGrid && scroll.isHeld()) {
         const double pointer = input().pointer().x;
         if (pointer < 0 || pointer > viewWidth()) {

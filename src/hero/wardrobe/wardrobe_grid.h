@@ -29,9 +29,12 @@ private:
     bool startsDrag(Vec2 pointer) const override { return pointer.y >= gridAreaTop; }
     void onScrolled() override;
 
+    void followFinger();
     double gridAreaRight() const { return gridAreaLeft + gridAreaWidth; }
     void drawScrollBar(Canvas& canvas) const;
     void drawDebug(Canvas& canvas) const;
+
+    bool scrolledThisFrame = false;
 };
 
 } // namespace tobrik
