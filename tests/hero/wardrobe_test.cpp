@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "core/outfit_data.h"
 #include "core/particles.h"
 #include "core/prize.h"
@@ -478,6 +479,13 @@ TEST_P(EveryTab, ShowsItsItemsWithinThePanelWithTheHeroOnTopAndNothingMissing) {
     const Player& hero = *first<Player>();
     EXPECT_NEAR(hero.y, tab.y - tab.height(), 1) << "his feet on the tabs";
     EXPECT_GE(hero.y - hero.height(), first<LabelCash>()->y) << "his quiff under the purse";
+
+    // The debug mode tells every item's state.
+    isDebugMode = true;
+    game.step();
+    EXPECT_TRUE(game.shows("state:2"));
+    EXPECT_TRUE(game.shows("outfit_default"));
+    isDebugMode = false;
     EXPECT_EQ(game.missing(), std::vector<std::string>{});
 }
 
