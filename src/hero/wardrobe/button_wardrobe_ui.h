@@ -45,11 +45,11 @@ public:
     OutfitParts outfitParts; ///< For an outfit, the model id of its piece of each part.
     int outfitSize = 0;      ///< Its pieces that are more than taking a part off.
     bool isBlank = false;    ///< It takes something off, and is drawn without its card.
-    bool drawState = true;
+    bool drawState = true;   ///< False while it is out of sight in a scrolling row.
     Colour moneyCol = rgb(220, 105, 0);
     Sprite iconSprite;
-    Sprite placeholder; ///< Shared by the row.
-    bool iconDue = false;
+    Sprite placeholder;   ///< Shared by the row.
+    bool iconDue = false; ///< It has come into sight, and waits for the row to stop.
 
 private:
     void onPress() override;

@@ -13,10 +13,9 @@ public:
 
     WardrobeGrid() : ScrollContainer(Axis::Horizontal, ClipView) {}
 
-    /// Replaces the row with the items of a category, at the position that the tab was left at.
+    /// Lays out the items of a category, where its tab was left, once the old ones are gone. The tab is the index of
+    /// the category, whose place is kept.
     void WardrobeOpen(const std::string& category, int tab);
-    /// Where the row rests; 0 if it doesn't scroll.
-    double restingPosition() const { return swipeGrid ? scroll.cursor() : 0; }
 
     double gridAreaWidth = 0;
     double gridAreaLeft = 0;
