@@ -62,7 +62,9 @@ void ChinUpGameController::onCreate() {
 
     arm(ZoneSlide, saveAlarm0);
     const double floorY = RoomSize.y - PlayerMini::referenceHeight() / 2 - 100;
-    tobrikIns = create<ChinUpTobrik>({viewCentre().x + 100 * size, floorY * size});
+    // Right of the middle by as much on every display, since the view grows only in height: any further, and on a
+    // tall one the handle would reach past the edge.
+    tobrikIns = create<ChinUpTobrik>({viewCentre().x + 100, floorY * size});
     tobrikIns->ctrl = *this;
     AlignBackdrop(floorY, tobrikIns->y);
 
@@ -184,6 +186,8 @@ Rect ChinUpGameController::powerBar() const {
 void ChinUpGameController::onDraw(Canvas& canvas) {
     MiniGameController::onDraw(canvas);
     DrawVerticalGauge(canvas, bar(), {zoneBottom(), zoneTop()}, std::min(indicatorPosY, 100.0), Side::Right);
+    // Quarters, which the power's match.
+    canvas.drawStretched("spr_ChinUpGaugeMarks", bar());
     drawPower(canvas);
     drawMachine(canvas);
 }
@@ -193,7 +197,7 @@ void ChinUpGameController::drawPower(Canvas& canvas) const {
     const Sprite power = "spr_ChinUpPowerBar";
     const Rect area = powerBar();
     DrawGaugeFrame(canvas, area);
-    canvas.colour = rgb(0x2B1D3A);
+    canvas.colour = rgb(0xE9E3F4);
     canvas.fillRect(area);
     canvas.colour = White;
     const double share = std::clamp(barSchootCurrentHeight / 100, 0.0, 1.0);
