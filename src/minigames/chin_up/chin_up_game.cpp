@@ -66,6 +66,8 @@ void ChinUpGameController::onCreate() {
     // tall one the handle would reach past the edge.
     tobrikIns = create<ChinUpTobrik>({viewCentre().x + 100, floorY * size});
     tobrikIns->ctrl = *this;
+    // In front of the machine, but behind the end button, which his arms pass when the weights fling him up.
+    tobrikIns->depth = depth - 50;
     AlignBackdrop(floorY, tobrikIns->y);
 
     scoreLabel->colBack = engine::Red;
