@@ -94,15 +94,21 @@ TEST(ChinUp, APullBeingShownTakesNoInputAndTheNextAttemptDoes) {
     Game game;
     const ChinUpGameController& chinUp = enter(game, StillZone);
     pull(game, 50);
+    // Pressed again in flight, and let go only once the pull is shown.
+    game.press(PressPoint + Vec2(0, 200));
     ASSERT_TRUE(landed(game, chinUp));
     ASSERT_TRUE(chinUp.isWinning);
+    game.release();
+    const double power = chinUp.barSchootCurrentHeight;
     pull(game, 10);
     game.step();
     EXPECT_FALSE(chinUp.isShoot);
-    EXPECT_EQ(chinUp.barSchootCurrentHeight, 0);
+    EXPECT_EQ(chinUp.barSchootCurrentHeight, power) << "nothing is measured";
 
     ASSERT_TRUE(game.runUntil([&] { return !chinUp.isWinning; }));
     EXPECT_DOUBLE_EQ(chinUp.indicatorPosY, 1);
+    game.move(PressPoint + Vec2(0, 300));
+    EXPECT_EQ(chinUp.barSchootCurrentHeight, power) << "no finger is down";
     EXPECT_NEAR(chinUp.zoneTop() - chinUp.zoneBottom(), 61, 0.15);
     pull(game, 50);
     ASSERT_TRUE(landed(game, chinUp));

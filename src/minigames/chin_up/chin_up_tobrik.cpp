@@ -39,9 +39,11 @@ void ChinUpTobrik::onGlobalPress() {
 }
 
 void ChinUpTobrik::onGlobalRelease() {
-    if (!ctrl || ctrl->isShootPerform || ctrl->isWinning)
+    if (!ctrl)
         return;
-    if (ctrl->isMousePressed)
+    // A finger lifted while a pull is shown launches nothing, but is up: else the power would go on being measured
+    // from wherever the pointer was last.
+    if (ctrl->isMousePressed && !ctrl->isShootPerform && !ctrl->isWinning)
         ctrl->isShoot = true;
     ctrl->isMousePressed = false;
     ctrl->isMouseRelease = true;
