@@ -2,6 +2,7 @@
 
 #include "minigames/barbell_curl/barbell_curl_game.h"
 #include "minigames/chin_up/chin_up_game.h"
+#include "minigames/military_press/military_press_game.h"
 #include "minigames/punching_bag/punching_bag_game.h"
 #include "minigames/rhythm/rhythm_game.h"
 #include "minigames/run/run_game.h"
@@ -31,6 +32,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Toilet_Alko2048", room<Alko2048GameController>("rm_Alko2048", "spr_Alko2048Background"), HOOK(MiniAlko2048_LoadParams), HOOK(MiniAlko2048_Pause)},
         {"Gym_ChinUp", room<ChinUpGameController>("rm_ChinUp", "spr_ChinUpBackground"), HOOK(MiniChinUp_LoadParams), HOOK(MiniChinUp_Pause)},
         {"Gym_BarbellCurlSt", room<BarbellCurlStGameController>("rm_BarbellCurlSt", "spr_BarbellCurlBackground"), HOOK(MiniBarbellCurlSt_LoadParams), HOOK(MiniBarbellCurlSt_Pause)},
+        {"Gym_MilitaryPress", room<MilitaryPressGameController>("rm_MilitaryPress", "spr_MilitaryPressBackground"), HOOK(MiniMilitaryPress_LoadParams), HOOK(MiniMilitaryPress_Pause)},
     };
     // clang-format on
     return games;

@@ -3,6 +3,7 @@
 #include "minigames/bots/alko2048_bot.h"
 #include "minigames/bots/barbell_curl_bot.h"
 #include "minigames/bots/chin_up_bot.h"
+#include "minigames/bots/military_press_bot.h"
 #include "minigames/bots/punching_bag_bot.h"
 #include "minigames/bots/rhythm_bot.h"
 #include "minigames/bots/run_bot.h"
@@ -27,6 +28,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Toilet_Alko2048", playedBy<Alko2048Bot>},
         {"Gym_ChinUp", playedBy<ChinUpBot>},
         {"Gym_BarbellCurlSt", playedBy<BarbellCurlBot>},
+        {"Gym_MilitaryPress", playedBy<MilitaryPressBot>},
     };
     // clang-format on
 }
