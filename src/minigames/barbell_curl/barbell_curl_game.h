@@ -25,18 +25,18 @@ private:
     void onDraw(Canvas& canvas) override;
 };
 
-/// The barbell curl. Taps push a pointer up a standing gauge, and it sinks by itself. Each time it reaches the green zone
-/// he lifts, the zone climbs and the next lift must come sooner. Overshooting the zone or running out of time drops the
-/// barbell. The game starts with the first tap.
+/// The barbell curl. Taps push a pointer up a standing gauge, and it sinks by itself. Each time it reaches the green
+/// zone he lifts, the zone climbs and the next lift must come sooner. Overshooting the zone or running out of time
+/// drops the barbell. The game starts with the first tap.
 class BarbellCurlStGameController : public MiniGameController {
 public:
-    PushedPointer pointer;      ///< `pointerPosY`, and its speed in gauge units a tick.
-    double barDownPosY = 10;    ///< The zone's lower bound.
-    double barTopPosY = 85;     ///< How far its upper bound lies from the top.
-    double gameTime = 0;        ///< Frames left for this lift.
-    double gameTimeMax = 0;     ///< The time for a lift, in hundreds of frames.
-    bool isGameEnd = false;     ///< Lost, or ended; no tap starts it again.
-    bool isWinning = false;     ///< A lift plays.
+    PushedPointer pointer;   ///< `pointerPosY`, and its speed in gauge units a tick.
+    double barDownPosY = 10; ///< The zone's lower bound.
+    double barTopPosY = 85;  ///< How far its upper bound lies from the top.
+    double gameTime = 0;     ///< Frames left for this lift.
+    double gameTimeMax = 0;  ///< The time for a lift, in hundreds of frames.
+    bool isGameEnd = false;  ///< Lost, or ended; no tap starts it again.
+    bool isWinning = false;  ///< A lift plays.
     bool isWinningAnimEnd = true;
     bool isLeftButtonPressed = false;
     double fallingBarbellY = 0; ///< How far the dropped barbell has fallen, in room pixels.
@@ -72,8 +72,8 @@ private:
     double pointerPosDec = 0;
     double gameTimeDec = 0;
     double gameScoreInc = 0;
-    double barBasicPos = 10;  ///< The lower bound when this climb of the zone began.
-    bool stopIncBar = true;   ///< The zone has climbed as far as this lift takes it.
+    double barBasicPos = 10; ///< The lower bound when this climb of the zone began.
+    bool stopIncBar = true;  ///< The zone has climbed as far as this lift takes it.
     bool allowBarbellFalling = false;
     Handle<BarbellCurlStTobrik> tobrik;
 };

@@ -195,8 +195,8 @@ void MilitaryPressTobrik::tip(int side, double pull) {
     arm(SideChange, seconds(saveAlarm0));
     baseAngle = std::clamp(baseAngle, -maxAngle, maxAngle);
 
-    const bool pastMargin = side < 0 ? game.pointerPosX <= game.barLeftPosX
-                                     : game.pointerPosX >= game.indicatorMaxPos - game.barRightPosX;
+    const bool pastMargin =
+        side < 0 ? game.pointerPosX <= game.barLeftPosX : game.pointerPosX >= game.indicatorMaxPos - game.barRightPosX;
     if (pastMargin) {
         animState = side < 0 ? FallingLeft : FallingRight;
         game.isGameEnding = true;

@@ -22,7 +22,7 @@ public:
     double baseAngle = 0; ///< The barbell's tilt in gauge units, below 0 to the left.
     double baseAngleAddition = 0;
     double maxAngle = 50;
-    bool isLeftFalling = false;  ///< The side that the barbell last leant to, which pushes it out of the middle.
+    bool isLeftFalling = false; ///< The side that the barbell last leant to, which pushes it out of the middle.
     bool isRightFalling = false;
     AnimState animState = Normal;
     double addAngle = 0; ///< The drift, a frame.

@@ -5,7 +5,8 @@
 
 namespace tobrik {
 
-/// Leans against the barbell, the harder the further it has tipped and the faster it goes.
+/// Leans against the barbell, the harder the further it has tipped and the faster it goes, and no further than the
+/// desktop's keys lean.
 class MilitaryPressBot : public Bot {
     void think() override {
         const MilitaryPressTobrik& hero = *first<MilitaryPressTobrik>();
@@ -13,7 +14,7 @@ class MilitaryPressBot : public Bot {
         lastAngle = hero.baseAngle;
         // Where it will be by the time the device has leant.
         const double ahead = hero.baseAngle + speed * ReactionFrames;
-        lean(std::clamp(-ahead / 12, -1.0, 1.0));
+        lean(std::clamp(-ahead / 12, -0.6, 0.6));
     }
 
     double lastAngle = 0;
