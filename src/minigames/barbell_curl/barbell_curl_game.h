@@ -30,7 +30,7 @@ private:
 /// drops the barbell. The game starts with the first tap.
 class BarbellCurlStGameController : public MiniGameController {
 public:
-    PushedPointer pointer;   ///< `pointerPosY`, and its speed in gauge units a tick.
+    PushedPointer pointer;   ///< And its speed, in gauge units a tick.
     double barDownPosY = 10; ///< The zone's lower bound.
     double barTopPosY = 85;  ///< How far its upper bound lies from the top.
     double gameTime = 0;     ///< Frames left for this lift.
