@@ -1,5 +1,6 @@
 #include "minigames/games.h"
 
+#include "minigames/catch_protein/catch_protein_game.h"
 #include "minigames/chin_up/chin_up_game.h"
 #include "minigames/punching_bag/punching_bag_game.h"
 #include "minigames/rhythm/rhythm_game.h"
@@ -29,6 +30,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Gym_Rhythm", room<RhythmGameController>("rm_Rhythm", "spr_RhythmBackground"), HOOK(MiniRhythm_LoadParams), HOOK(MiniRhythm_Pause)},
         {"Toilet_Alko2048", room<Alko2048GameController>("rm_Alko2048", "spr_Alko2048Background"), HOOK(MiniAlko2048_LoadParams), HOOK(MiniAlko2048_Pause)},
         {"Gym_ChinUp", room<ChinUpGameController>("rm_ChinUp", "spr_ChinUpBackground"), HOOK(MiniChinUp_LoadParams), HOOK(MiniChinUp_Pause)},
+        {"Gym_CatchProtein", room<CatchProteinController>("rm_CatchProtein", "spr_CatchProteinBackground"), HOOK(MiniCatchProtein_LoadParams), HOOK(MiniCatchProtein_Pause)},
     };
     // clang-format on
     return games;

@@ -1,6 +1,7 @@
 #include "minigames/all_games.h"
 
 #include "minigames/bots/alko2048_bot.h"
+#include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
 #include "minigames/bots/punching_bag_bot.h"
 #include "minigames/bots/rhythm_bot.h"
@@ -25,6 +26,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Gym_Rhythm", playedBy<RhythmBot>},
         {"Toilet_Alko2048", playedBy<Alko2048Bot>},
         {"Gym_ChinUp", playedBy<ChinUpBot>},
+        {"Gym_CatchProtein", playedBy<CatchProteinBot>},
     };
     // clang-format on
 }
