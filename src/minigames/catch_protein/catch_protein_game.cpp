@@ -12,7 +12,7 @@ constexpr double ShortestInterval = 0.5;
 constexpr double ShortestFall = 1;
 constexpr double FirstItemSeconds = 1;
 constexpr double HeroLift = 10; ///< His feet above the bottom of the screen.
-constexpr double ChuteDepth = -30;
+constexpr double ChuteDepth = 10; // Behind what it throws.
 
 } // namespace
 

@@ -45,7 +45,7 @@ private:
     Handle<CatchProteinBag> bag;
 };
 
-/// The chute in the wall from which the items fly, on the left. The right one is its mirror image.
+/// The hatch in the wall from which the items fly, on the left. The right one is its mirror image.
 class CatchProteinChute : public Instance {
 public:
     explicit CatchProteinChute(bool isRight) : isRight(isRight) {}
