@@ -13,6 +13,7 @@ constexpr double ShortestFall = 1;
 constexpr double FirstItemSeconds = 1;
 constexpr double HeroLift = 10; ///< His feet above the bottom of the screen.
 constexpr double ChuteDepth = 10; // Behind what it throws.
+constexpr double ChuteScale = 0.85;
 
 } // namespace
 
@@ -129,8 +130,7 @@ void CatchProteinController::onStop() {
 void CatchProteinChute::onCreate() {
     setSprite("spr_CatchProteinChute");
     depth = ChuteDepth;
-    if (isRight)
-        scale.x = -1;
+    scale = {isRight ? -ChuteScale : ChuteScale, ChuteScale};
 }
 
 } // namespace tobrik
