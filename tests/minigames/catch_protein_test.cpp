@@ -46,7 +46,7 @@ TEST(CatchProtein, WhatFallsInTheBagOrPastItDecidesTheRun) {
         ItemType type;
         double offset; ///< Of the bag from where the item comes down.
         Outcome outcome;
-    } cases[] = {{ItemType::Protein, 0, Caught}, {ItemType::Other, 0, Lost},      {ItemType::Protein, 80, Lost},
+    } cases[] = {{ItemType::Protein, 0, Caught}, {ItemType::Other, 0, Lost},     {ItemType::Protein, 80, Lost},
                  {ItemType::Other, 80, GoesOn},  {ItemType::Protein, 250, Lost}, {ItemType::Other, 250, GoesOn}};
     for (const auto& [type, offset, outcome] : cases) {
         SCOPED_TRACE(fmt::format("{} with the bag {} away", type == ItemType::Protein ? "protein" : "junk", offset));
@@ -72,7 +72,8 @@ TEST(CatchProtein, WhatFallsInTheBagOrPastItDecidesTheRun) {
 
 TEST(CatchProtein, ItemsComeOftenerAndFallFasterDownToALimit) {
     Game game;
-    enter(game, "[Gym_CatchProtein]\nstartTimeSpawn=0.8\ndecrementTimeSpawn=0.2\ntimeFalling=1.3\ndecrementFalling=0.2\n");
+    enter(game,
+          "[Gym_CatchProtein]\nstartTimeSpawn=0.8\ndecrementTimeSpawn=0.2\ntimeFalling=1.3\ndecrementFalling=0.2\n");
     std::vector<int> frames;
     std::vector<double> falls;
     int newest = 0;
@@ -89,6 +90,24 @@ TEST(CatchProtein, ItemsComeOftenerAndFallFasterDownToALimit) {
     EXPECT_EQ(falls, (std::vector<double>{1.3, 1.1, 0.9, 0.9}));
 }
 
+// Shortened past zero, an interval would stop the items for good and a fall would have no speed.
+TEST(CatchProtein, ParametersShortenedPastZeroStillThrowItemsThatFall) {
+    Game game;
+    enter(game, "[Gym_CatchProtein]\nstartTimeSpawn=0.6\ndecrementTimeSpawn=5\ntimeFalling=0\n");
+    int thrown = 0;
+    int newest = 0;
+    for (int frame = 0; frame < 120 && miniData->isRunning(); ++frame) {
+        game.step();
+        for (const CatchProteinItem& item : all<CatchProteinItem>()) {
+            ASSERT_TRUE(std::isfinite(item.x) && std::isfinite(item.y));
+            if (item.serial() > newest)
+                newest = item.serial(), ++thrown;
+        }
+    }
+    EXPECT_GE(thrown, 3);
+    EXPECT_TRUE(game.runUntil([] { return !miniData->isRunning(); }, 5)) << "a protein reaches the floor";
+}
+
 TEST(CatchProtein, SteersByTheTiltAndOnTheDesktopByTheKeysWithinTheEdges) {
     using engine::DeviceKind;
     const struct {
@@ -97,9 +116,9 @@ TEST(CatchProtein, SteersByTheTiltAndOnTheDesktopByTheKeysWithinTheEdges) {
         std::optional<Key> key;
         int frames;
         double x;
-    } cases[] = {{DeviceKind::Desktop, 0, Key::Right, 5, 410}, {DeviceKind::Desktop, 0.5, {}, 5, 310},
+    } cases[] = {{DeviceKind::Desktop, 0, Key::Right, 5, 410},   {DeviceKind::Desktop, 0.5, {}, 5, 310},
                  {DeviceKind::Android, 0.5, Key::Right, 5, 310}, {DeviceKind::IOS, 0.5, {}, 5, 410},
-                 {DeviceKind::Desktop, 0, Key::Left, 60, 75},  {DeviceKind::IOS, 1, {}, 60, 645}};
+                 {DeviceKind::Desktop, 0, Key::Left, 60, 75},    {DeviceKind::IOS, 1, {}, 60, 645}};
     for (const auto& [device, tilt, key, frames, x] : cases) {
         SCOPED_TRACE(fmt::format("device {} tilt {} for {} frames", static_cast<int>(device), tilt, frames));
         Game game(harness::Options{.device = device});

@@ -11,9 +11,9 @@ namespace {
 constexpr double ShortestInterval = 0.5;
 constexpr double ShortestFall = 1;
 constexpr double FirstItemSeconds = 1;
-constexpr double HeroLift = 10; ///< His feet above the bottom of the screen.
-constexpr double ChuteDepth = 10; // Behind what it throws.
-constexpr double ChuteScale = 0.85;
+constexpr double HeroLift = 10;   ///< His feet above the bottom of the screen.
+constexpr double HatchDepth = 10; // Behind what it throws.
+constexpr double HatchScale = 0.85;
 
 } // namespace
 
@@ -43,8 +43,8 @@ void CatchProteinController::onCreate() {
     player = create<CatchProteinTobrik>(stand);
     bag = create<CatchProteinBag>(stand);
     bag->follow(*player);
-    create<CatchProteinChute>(LeftThrow, false);
-    create<CatchProteinChute>({viewWidth() - LeftThrow.x, LeftThrow.y}, true);
+    create<CatchProteinHatch>(LeftThrow, false);
+    create<CatchProteinHatch>({viewWidth() - LeftThrow.x, LeftThrow.y}, true);
 
     isGameRunning = true;
     arm(NewItem, seconds(FirstItemSeconds));
@@ -127,10 +127,10 @@ void CatchProteinController::onStop() {
     player->animationSpeed = 0;
 }
 
-void CatchProteinChute::onCreate() {
-    setSprite("spr_CatchProteinChute");
-    depth = ChuteDepth;
-    scale = {isRight ? -ChuteScale : ChuteScale, ChuteScale};
+void CatchProteinHatch::onCreate() {
+    setSprite("spr_CatchProteinHatch");
+    depth = HatchDepth;
+    scale = {isRight ? -HatchScale : HatchScale, HatchScale};
 }
 
 } // namespace tobrik

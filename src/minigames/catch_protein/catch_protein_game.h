@@ -46,9 +46,9 @@ private:
 };
 
 /// The hatch in the wall from which the items fly, on the left. The right one is its mirror image.
-class CatchProteinChute : public Instance {
+class CatchProteinHatch : public Instance {
 public:
-    explicit CatchProteinChute(bool isRight) : isRight(isRight) {}
+    explicit CatchProteinHatch(bool isRight) : isRight(isRight) {}
 
 private:
     void onCreate() override;

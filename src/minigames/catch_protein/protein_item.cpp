@@ -10,18 +10,17 @@ constexpr double FadeStep = 0.05;
 /// The height from which every item is thrown.
 constexpr double ThrowY = 200;
 
-constexpr std::array<const char*, 6> ProteinPictures = {
-    "spr_CatchProteinTub", "spr_CatchProteinShaker",    "spr_CatchProteinBar",
-    "spr_CatchProteinEgg", "spr_CatchProteinDrumstick", "spr_CatchProteinSteak"};
-constexpr std::array<const char*, 6> OtherPictures = {
-    "spr_CatchProteinDoughnut", "spr_CatchProteinPizza",     "spr_CatchProteinHotDog",
-    "spr_CatchProteinIceCream", "spr_CatchProteinChocolate", "spr_CatchProteinCrisps"};
+constexpr std::array<const char*, 6> ProteinPictures = {"spr_CatchProteinTub",       "spr_CatchProteinShaker",
+                                                        "spr_CatchProteinBar",       "spr_CatchProteinEgg",
+                                                        "spr_CatchProteinDrumstick", "spr_CatchProteinSteak"};
+constexpr std::array<const char*, 6> OtherPictures = {"spr_CatchProteinDoughnut",  "spr_CatchProteinPizza",
+                                                      "spr_CatchProteinHotDog",    "spr_CatchProteinIceCream",
+                                                      "spr_CatchProteinChocolate", "spr_CatchProteinCrisps"};
 
 } // namespace
 
 ItemPath PathOf(int path) {
-    constexpr std::array<ItemPath, 6> Paths = {
-        {{250, 50}, {150, 100}, {50, 150}, {-50, 150}, {-150, 100}, {-250, 50}}};
+    constexpr std::array<ItemPath, 6> Paths = {{{250, 50}, {150, 100}, {50, 150}, {-50, 150}, {-150, 100}, {-250, 50}}};
     const ItemPath& fromCentre = Paths.at(path);
     return {viewCentre().x + fromCentre.landingX, fromCentre.highestY};
 }
