@@ -106,8 +106,9 @@ void CatchProteinController::judge(CatchProteinItem& item) {
         item.uncaught = true;
         return;
     }
+    const bool isProtein = item.itemType == ItemType::Protein;
     item.destroy();
-    if (item.itemType == ItemType::Protein) {
+    if (isProtein) {
         addScore(1);
         PlaySound(choose<std::string_view>({"snd_CatchProtein_1", "snd_CatchProtein_2"}));
     } else {

@@ -12,8 +12,8 @@ namespace tobrik {
 /// the game. The score is the protein caught.
 class CatchProteinController : public MiniGameController {
 public:
-    static constexpr double KeySpeed = 10; ///< What an arrow key moves him by, a frame.
-    static constexpr double EdgeMargin = 75;
+    static constexpr double KeySpeed = 10;   ///< What an arrow key moves him by, a frame.
+    static constexpr double EdgeMargin = 75; ///< The nearest he comes to either side, so the bag stays in sight.
     /// Where the items are thrown from, on the left; the right one is its mirror image.
     static constexpr Vec2 LeftThrow = {0, 200};
 
