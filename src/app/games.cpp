@@ -1,6 +1,7 @@
 #include "minigames/games.h"
 
 #include "minigames/barbell_curl/barbell_curl_game.h"
+#include "minigames/catch_protein/catch_protein_game.h"
 #include "minigames/chin_up/chin_up_game.h"
 #include "minigames/military_press/military_press_game.h"
 #include "minigames/punching_bag/punching_bag_game.h"
@@ -33,6 +34,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Gym_ChinUp", room<ChinUpGameController>("rm_ChinUp", "spr_ChinUpBackground"), HOOK(MiniChinUp_LoadParams), HOOK(MiniChinUp_Pause)},
         {"Gym_BarbellCurlSt", room<BarbellCurlStGameController>("rm_BarbellCurlSt", "spr_BarbellCurlBackground"), HOOK(MiniBarbellCurlSt_LoadParams), HOOK(MiniBarbellCurlSt_Pause)},
         {"Gym_MilitaryPress", room<MilitaryPressGameController>("rm_MilitaryPress", "spr_MilitaryPressBackground"), HOOK(MiniMilitaryPress_LoadParams), HOOK(MiniMilitaryPress_Pause)},
+        {"Gym_CatchProtein", room<CatchProteinController>("rm_CatchProtein", "spr_CatchProteinBackground"), HOOK(MiniCatchProtein_LoadParams), HOOK(MiniCatchProtein_Pause)},
     };
     // clang-format on
     return games;

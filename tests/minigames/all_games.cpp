@@ -2,6 +2,7 @@
 
 #include "minigames/bots/alko2048_bot.h"
 #include "minigames/bots/barbell_curl_bot.h"
+#include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
 #include "minigames/bots/military_press_bot.h"
 #include "minigames/bots/punching_bag_bot.h"
@@ -29,6 +30,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Gym_ChinUp", playedBy<ChinUpBot>},
         {"Gym_BarbellCurlSt", playedBy<BarbellCurlBot>},
         {"Gym_MilitaryPress", playedBy<MilitaryPressBot>},
+        {"Gym_CatchProtein", playedBy<CatchProteinBot>},
     };
     // clang-format on
 }
