@@ -3,6 +3,7 @@
 #include "minigames/barbell_curl/barbell_curl_game.h"
 #include "minigames/catch_protein/catch_protein_game.h"
 #include "minigames/chin_up/chin_up_game.h"
+#include "minigames/jumping_rope/jumping_rope_game.h"
 #include "minigames/military_press/military_press_game.h"
 #include "minigames/punching_bag/punching_bag_game.h"
 #include "minigames/rhythm/rhythm_game.h"
@@ -28,6 +29,7 @@ const std::vector<MiniGame>& MiniGames() {
     // clang-format off
     static const std::vector<MiniGame> games = {
         {"Gym_Run", room<RunGameController>("rm_Run", "spr_RunBackground"), HOOK(MiniRun_LoadParams), HOOK(MiniRun_Pause)},
+        {"Gym_JumpingRope", room<JumpingRopeGameController>("rm_JumpingRope", "spr_JumpingRopeBackground"), HOOK(MiniJumpingRope_LoadParams), HOOK(MiniJumpingRope_Pause)},
         {"Gym_PunchingBag", room<PunchingBagGameController>("rm_PunchingBag", "spr_PunchingBagBackground"), HOOK(MiniPunchingBag_LoadParams), HOOK(MiniPunchingBag_Pause)},
         {"Gym_Rhythm", room<RhythmGameController>("rm_Rhythm", "spr_RhythmBackground"), HOOK(MiniRhythm_LoadParams), HOOK(MiniRhythm_Pause)},
         {"Toilet_Alko2048", room<Alko2048GameController>("rm_Alko2048", "spr_Alko2048Background"), HOOK(MiniAlko2048_LoadParams), HOOK(MiniAlko2048_Pause)},

@@ -4,6 +4,7 @@
 #include "minigames/bots/barbell_curl_bot.h"
 #include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
+#include "minigames/bots/jumping_rope_bot.h"
 #include "minigames/bots/military_press_bot.h"
 #include "minigames/bots/punching_bag_bot.h"
 #include "minigames/bots/rhythm_bot.h"
@@ -24,6 +25,7 @@ std::vector<GameUnderTest> AllGames() {
     // clang-format off
     return {
         {"Gym_Run", playedBy<RunBot>},
+        {"Gym_JumpingRope", playedBy<JumpingRopeBot>},
         {"Gym_PunchingBag", playedBy<PunchingBagBot>},
         {"Gym_Rhythm", playedBy<RhythmBot>},
         {"Toilet_Alko2048", playedBy<Alko2048Bot>},
