@@ -17,11 +17,9 @@ constexpr double HeroDepth = 10;
 } // namespace
 
 void MiniJumpingRope_LoadParams(const IniFile& ini, std::string_view section) {
-    ReadGameParams(ini, section,
-                   {{"greenFieldPosYInc", 13},
-                    {"ropeSpeedStart", 6},
-                    {"ropeSpeedIncrement", 1},
-                    {"gameScoreIncrement", 2}});
+    ReadGameParams(
+        ini, section,
+        {{"greenFieldPosYInc", 13}, {"ropeSpeedStart", 6}, {"ropeSpeedIncrement", 1}, {"gameScoreIncrement", 2}});
 }
 
 void MiniJumpingRope_Pause() {
@@ -56,7 +54,6 @@ void JumpingRopeGameController::placeHero() {
     tobrikIns = create<JumpingRopeTobrik>({viewCentre().x, HeroY * ViewScale()});
     tobrikIns->scale = uniform(HeroScale);
     tobrikIns->depth = HeroDepth;
-    tobrikIns->play(JumpingRopeTobrik::Idle, animationJumpSpeed);
     AlignBackdrop(HeroY, tobrikIns->y);
 }
 

@@ -12,27 +12,28 @@ constexpr double HandleReach = 88;
 /// The landing sound of each is due at this share of its frames, counted in frames of the game.
 constexpr double JumpLanding = 0.43;
 constexpr double FallLanding = 0.53;
+constexpr double StartSpeed = 1.5;
 
 } // namespace
 
 void JumpingRopeTobrik::onCreate() {
     PlayerMini::onCreate();
-    play(Idle, 1.5);
+    play(Idle, StartSpeed);
 }
 
 void JumpingRopeTobrik::jump(double speed) {
-    playLanding(Jump, speed, JumpLanding);
-    landingSound = "snd_JumpingRopeLand";
+    playLanding(Jump, speed, JumpLanding, "snd_JumpingRopeLand");
 }
 
 void JumpingRopeTobrik::fall() {
-    playLanding(Fall, 1, FallLanding);
-    landingSound = "snd_JumpingRopeThud";
+    playLanding(Fall, 1, FallLanding, "snd_JumpingRopeThud");
     PlaySound("snd_Fail");
 }
 
-void JumpingRopeTobrik::playLanding(std::string_view animation, double speed, double landingShare) {
+void JumpingRopeTobrik::playLanding(std::string_view animation, double speed, double landingShare,
+                                    std::string_view sound) {
     play(animation, speed);
+    landingSound = sound;
     arm(Landing, landingShare * skeleton().frameCount(animation));
 }
 

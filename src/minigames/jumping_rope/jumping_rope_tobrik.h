@@ -4,8 +4,8 @@
 
 namespace tobrik {
 
-/// The hero with a rope handle in each fist. He bobs on his toes, jumps when told, and trips and falls flat when the
-/// rope catches him.
+/// The hero with a rope handle in each fist. He bobs on his toes, jumps when told, and when the rope catches him he
+/// trips and sits down hard.
 class JumpingRopeTobrik : public PlayerMini {
 public:
     static constexpr std::string_view Idle = "Tobrik_skakanka_idle";
@@ -24,7 +24,7 @@ public:
     std::optional<Vec2> feet() const;
 
 private:
-    enum Timer { Landing = 7 };
+    enum Timer { Landing };
 
     void onCreate() override;
     void onGlobalRelease() override;
@@ -32,8 +32,9 @@ private:
     void onAnimationEnd() override;
 
     /// Plays an animation with the landing sound due at that share of its frames.
-    void playLanding(std::string_view animation, double speed, double landingShare);
-    std::string landingSound;
+    void playLanding(std::string_view animation, double speed, double landingShare, std::string_view sound);
+
+    std::string_view landingSound;
 };
 
 } // namespace tobrik

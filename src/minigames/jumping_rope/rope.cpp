@@ -84,10 +84,10 @@ void JumpingRopeRope::turn() {
 
 void JumpingRopeRope::onStep() {
     JumpingRopeGameController& rules = game();
-    if (rules.isLoosing)
-        tangled = std::min(1.0, tangled + 1 / TangleFrames);
     if (!rules.isGameRunning)
         return;
+    if (rules.isLoosing)
+        tangled = std::min(1.0, tangled + 1 / TangleFrames);
     const bool isCalm = !rules.isWinning && !rules.isLoosing;
     turn();
     const bool wrongTap = rules.isClicked && !overlapsBand();
@@ -136,7 +136,7 @@ void JumpingRopeRope::onDraw(Canvas& canvas) {
         const double width = right->x - left->x + 2 * Bow * hero.scale.x;
         const double reach = sprite().height();
         const double top = isFront ? middle - reach : middle;
-        canvas.drawStretched(sprite(), Rect::at({viewCentre().x - width / 2, top}, {width, reach}),
+        canvas.drawStretched(sprite(), Rect::at({(left->x + right->x - width) / 2, top}, {width, reach}),
                              {.frame = isFront ? 0 : 1, .alpha = blur});
     }
 }
