@@ -54,6 +54,20 @@ TEST(JumpingRope, ATapAwayFromTheBandTripsHimAndTheFallEndsTheRun) {
     }
 }
 
+// The rope turns wherever it stands at a turning point, so a trip there must take its speed away as well.
+TEST(JumpingRope, ATripAtTheTopLeavesTheRopeHangingThere) {
+    Game game;
+    const JumpingRopeGameController& rope = enter(game);
+    game.press(viewCentre());
+    game.step(178);
+    ASSERT_FALSE(rope.isGameRunning);
+    game.release();
+    ASSERT_TRUE(rope.isLoosing) << "a tap let go of in the first frame of play counts";
+    EXPECT_EQ(rope.ropeIns->y, rope.ropeOffsetY);
+    game.wait(1);
+    EXPECT_EQ(rope.ropeIns->y, rope.ropeOffsetY);
+}
+
 TEST(JumpingRope, WithoutATapTheRopeCatchesHimOnItsFirstPassInFront) {
     Game game;
     const JumpingRopeGameController& rope = enter(game);
