@@ -1,5 +1,6 @@
 #include "minigames/jumping_rope/rope.h"
 
+#include "core/sound.h"
 #include "minigames/jumping_rope/jumping_rope_game.h"
 
 #include <algorithm>
@@ -72,6 +73,8 @@ bool JumpingRopeRope::overlapsBand() const {
 void JumpingRopeRope::turn() {
     const JumpingRopeGameController& rules = game();
     if (rules.tobrikIns && y >= rules.tobrikIns->y) {
+        if (isFront)
+            PlaySound("snd_JumpingRopeSlap");
         velocity.y = -ropeSpd;
         depth = BackDepth;
         isFront = false;
@@ -131,7 +134,7 @@ void JumpingRopeRope::onDraw(Canvas& canvas) {
     strokeCord(canvas, points, Cord, CordWidth);
 
     // The blur of its sweep, behind the cord's middle.
-    const double blur = std::clamp((ropeSpd - 4) / 16, 0.0, 0.7);
+    const double blur = std::clamp((std::abs(velocity.y) - 4) / 16, 0.0, 0.7);
     if (blur > 0 && tangled == 0) {
         const double width = right->x - left->x + 2 * Bow * hero.scale.x;
         const double reach = sprite().height();
