@@ -37,6 +37,12 @@ void JumpingRopeCorrectField::onStep() {
 
 void JumpingRopeCorrectField::onDraw(Canvas& canvas) {
     drawSelf(canvas);
+    // It lights up while it rises after a good jump.
+    if (const auto* game = first<JumpingRopeGameController>(); game && game->isMovingCorrectField) {
+        canvas.colour = White;
+        canvas.alpha = 0.35;
+        canvas.fillRect(bounds());
+    }
     canvas.colour = Edge;
     canvas.alpha = 0.8;
     for (const double edge : {bounds().top, bounds().bottom})
