@@ -19,8 +19,6 @@ public:
     double ropeSpdInc = 0; ///< What a jump adds to it.
     bool isFront = false;  ///< On its way down in front of him.
 
-    /// Where the cord crosses the middle of the screen.
-    double cordY() const;
     void speedUp();
     /// For good: it hangs where it is.
     void stop();
@@ -34,6 +32,8 @@ private:
     JumpingRopeGameController& game() const;
     void turn();
     bool overlapsBand() const;
+    /// The height of the middle of the cord, the part that is seen to cross the band.
+    double cordY() const;
 
     double tangled = 0; ///< From 0 to 1 as it wraps round his feet after a trip.
 };
