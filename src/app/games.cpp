@@ -4,6 +4,7 @@
 #include "minigames/catch_protein/catch_protein_game.h"
 #include "minigames/chin_up/chin_up_game.h"
 #include "minigames/jumping_rope/jumping_rope_game.h"
+#include "minigames/make_cocktail/make_cocktail_game.h"
 #include "minigames/military_press/military_press_game.h"
 #include "minigames/punching_bag/punching_bag_game.h"
 #include "minigames/rhythm/rhythm_game.h"
@@ -32,6 +33,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Gym_JumpingRope", room<JumpingRopeGameController>("rm_JumpingRope", "spr_JumpingRopeBackground"), HOOK(MiniJumpingRope_LoadParams), HOOK(MiniJumpingRope_Pause)},
         {"Gym_PunchingBag", room<PunchingBagGameController>("rm_PunchingBag", "spr_PunchingBagBackground"), HOOK(MiniPunchingBag_LoadParams), HOOK(MiniPunchingBag_Pause)},
         {"Gym_Rhythm", room<RhythmGameController>("rm_Rhythm", "spr_RhythmBackground"), HOOK(MiniRhythm_LoadParams), HOOK(MiniRhythm_Pause)},
+        {"Gym_MakeCocktail", room<MakeCocktailController>("rm_MakeCocktail", "spr_MakeCocktailBackground"), HOOK(MiniMakeCocktail_LoadParams), HOOK(MiniMakeCocktail_Pause)},
         {"Toilet_Alko2048", room<Alko2048GameController>("rm_Alko2048", "spr_Alko2048Background"), HOOK(MiniAlko2048_LoadParams), HOOK(MiniAlko2048_Pause)},
         {"Gym_ChinUp", room<ChinUpGameController>("rm_ChinUp", "spr_ChinUpBackground"), HOOK(MiniChinUp_LoadParams), HOOK(MiniChinUp_Pause)},
         {"Gym_BarbellCurlSt", room<BarbellCurlStGameController>("rm_BarbellCurlSt", "spr_BarbellCurlBackground"), HOOK(MiniBarbellCurlSt_LoadParams), HOOK(MiniBarbellCurlSt_Pause)},
