@@ -5,6 +5,7 @@
 #include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
 #include "minigames/bots/jumping_rope_bot.h"
+#include "minigames/bots/make_cocktail_bot.h"
 #include "minigames/bots/military_press_bot.h"
 #include "minigames/bots/punching_bag_bot.h"
 #include "minigames/bots/rhythm_bot.h"
@@ -28,6 +29,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Gym_JumpingRope", playedBy<JumpingRopeBot>},
         {"Gym_PunchingBag", playedBy<PunchingBagBot>},
         {"Gym_Rhythm", playedBy<RhythmBot>},
+        {"Gym_MakeCocktail", playedBy<MakeCocktailBot>},
         {"Toilet_Alko2048", playedBy<Alko2048Bot>},
         {"Gym_ChinUp", playedBy<ChinUpBot>},
         {"Gym_BarbellCurlSt", playedBy<BarbellCurlBot>},
