@@ -52,6 +52,7 @@ public:
     double addScale = 0;
 
     Vec2 startPlace() const { return {startX, startY}; }
+    std::string identity() const override { return std::to_string(type); }
     /// Whether a press on it would take it.
     bool canBeTaken() const;
     /// Stops it where it is, for good.
