@@ -165,6 +165,11 @@ TEST_F(MakeCocktail, OutsideTheBlenderAnIngredientGoesBackAndInsideAWrongOneEnds
     CocktailItem& other = *itemNotOf(Lemon);
     const Vec2 place = other.startPlace();
 
+    // A tap takes it up and puts it back, and leaves the hand free.
+    game.tap(place);
+    EXPECT_EQ(other.state, CocktailItemState::Ready);
+    EXPECT_FALSE(mix.isDrag);
+
     dragInto(other, {360, 900});
     ASSERT_TRUE(game.runUntil([&] { return other.state == CocktailItemState::Ready; }, 0.5));
     EXPECT_EQ(other.position(), place);
