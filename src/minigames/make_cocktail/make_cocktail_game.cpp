@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view AcceptSound = "snd_CocktailAccept";
 constexpr std::string_view ShakeSound = "snd_CocktailShake";
+constexpr std::string_view FailSound = "snd_Fail";
 
 constexpr double ItemDepth = -10;
 constexpr double DraggedDepth = -15;
@@ -234,6 +235,7 @@ void CocktailItem::ReactOnItemRealaseMakeCocktail() {
     std::vector<int>& missing = controller->recipe;
     const auto wanted = std::ranges::find(missing, type);
     if (wanted == missing.end()) {
+        PlaySound(FailSound);
         controller->endGame();
         return;
     }
