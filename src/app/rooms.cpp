@@ -3,6 +3,7 @@
 #include "core/loading_room.h"
 #include "core/room_controller.h"
 #include "core/splash_room.h"
+#include "hero/character_room.h"
 #include "hero/wardrobe/wardrobe_room_controller.h"
 #include "home/flat/home_room.h"
 #include "minigames/games.h"
@@ -31,7 +32,7 @@ std::vector<engine::Room> Rooms() {
 
     rooms[rm_Game] = {"rm_Game", PopulateHomeRoom};
 
-    rooms[rm_Character] = {"rm_Character", runBy<RoomController>, "spr_CharacterRoom"};
+    rooms[rm_Character] = {"rm_Character", PopulateCharacterRoom, "spr_CharacterRoom"};
 
     rooms[rm_Wardrobe] = {"rm_Wardrobe", PopulateWardrobeRoom, "spr_WardrobeRoom"};
 

@@ -21,5 +21,7 @@ void WardrobeTryReset();
 void WardrobeStoreScroll();
 /// Slides the character screen's stats drawer shut, if there is one.
 void CloseStatsDrawer();
+/// Whether the stats drawer is out at all.
+bool IsStatsDrawerOpen();
 
 } // namespace tobrik

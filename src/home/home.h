@@ -39,6 +39,8 @@ void AddConsumable(InventoryType type, const std::string& itemId, int quantity);
 void UpdateBtnNeed();
 /// Refreshes the sleep and buff countdowns.
 void UpdateTimeDisplay();
+/// The countdowns of the running buffs, for the character screen.
+Instance& CreateTimeDisplay(Vec2 position);
 /// Closes the inventory panel, if it is open.
 void CloseInventoryGrid();
 
