@@ -5,6 +5,7 @@
 #include "core/splash_room.h"
 #include "hero/character_room.h"
 #include "hero/wardrobe/wardrobe_room_controller.h"
+#include "home/debug/debug_room.h"
 #include "home/flat/home_room.h"
 #include "minigames/games.h"
 #include "services/rate_us.h"
@@ -28,7 +29,7 @@ std::vector<engine::Room> Rooms() {
 
     rooms[rm_RateUs] = {"rm_RateUs", runBy<RateUsRoomControler>, "spr_RateUsRoom"};
 
-    rooms[rm_Debug] = {"rm_Debug", runBy<RoomController>};
+    rooms[rm_Debug] = {"rm_Debug", PopulateDebugRoom};
 
     rooms[rm_Game] = {"rm_Game", PopulateHomeRoom};
 

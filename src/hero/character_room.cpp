@@ -46,6 +46,7 @@ void PopulateCharacterRoom() {
     create<BtnDailyQuests>();
     create<BtnDailyRewards>();
     create<LevelStatus>({360, 214});
+    PlaceDebugButtons();
 }
 
 } // namespace tobrik

@@ -61,6 +61,9 @@ void SetRoomActionGridComponent(bool isGridComponent);
 /// What it does in the kitchen and at the bench: opens the inventory, or the shop if that is empty.
 void PressBtnRoomShop();
 
+/// The debug mode's switch, in a corner of the desktop's screen, and the debug buttons that lead to the debug room.
+void PlaceDebugButtons();
+
 enum class SkipStep { Confirm, LeaveRoom, Perform };
 void SkipTutorial(SkipStep step = SkipStep::Confirm);
 
