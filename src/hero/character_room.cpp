@@ -7,6 +7,7 @@
 #include "hero/level_status.h"
 #include "hero/player.h"
 #include "home/home.h"
+#include "ui/btn_help.h"
 
 namespace tobrik {
 
@@ -40,6 +41,7 @@ void PopulateCharacterRoom() {
 
     create<BtnCharacterBack>({84, 84}).depth = ControlDepth;
     CreateLabelCash();
+    create<BtnHelp>({660, 170}).depth = ControlDepth;
     create<BtnAchievements>({110, ButtonRowY});
     create<BtnSettings>({360, ButtonRowY});
     create<BtnLeaderboards>({610, ButtonRowY});
