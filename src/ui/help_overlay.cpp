@@ -186,6 +186,10 @@ std::vector<HelpLabel> HelpOverlaySetLabels() {
     return labels;
 }
 
+bool IsHelpOverlayOpen() {
+    return exists<HelpOverlay>();
+}
+
 void HelpOverlayCreate() {
     gameData->isGridVisible = true;
     create<HelpOverlay>();

@@ -75,10 +75,15 @@ TEST_F(Help, TheViewFollowsTheAgeTheRoomTheSleepAndWhatIsOpen) {
     EXPECT_EQ(HelpOverlayGetView(), "kid_room1");
 
     game.startAsAdult();
-    give(InventoryType::Fridge, "fridge_kanapka");
     AddConsumable(InventoryType::Fridge, "fridge_czipsy", 1);
-    ASSERT_TRUE(IsInventoryOpen() || (tap<BtnRoomAction>(), IsInventoryOpen()));
+    tap<BtnRoomAction>();
+    ASSERT_TRUE(IsInventoryOpen());
     EXPECT_EQ(HelpOverlayGetView(), "adult_room0_grid");
+    open();
+    game.tapKey(Key::Back);
+    game.wait(0.6);
+    EXPECT_FALSE(overlay());
+    EXPECT_TRUE(IsInventoryOpen()) << "the back key closed only the help";
     CloseInventoryGrid();
     game.wait(0.5);
     goTo(Need::Energy);
