@@ -23,8 +23,8 @@ constexpr double ButtonsBehind = 12;
 constexpr double ArrowBehind = 10;
 constexpr double DrawerBehind = 9;
 
-/// The countdowns float over his head.
-constexpr double CountdownHeight = 0.9;
+/// The countdowns float this far over his head, clear of his face.
+constexpr double CountdownLift = 64;
 /// Between the hero's head and the bar, and between his feet and the settings button, in the button's heights.
 constexpr double HeroRoom = 1.5;
 constexpr double HeroFeet = 1.1;
@@ -50,7 +50,7 @@ void LevelStatus::onCreate() {
     if (hero && settings)
         fitHero(*settings);
     if (hero) {
-        Instance& countdown = CreateTimeDisplay({hero->x, hero->y - CountdownHeight * hero->height()});
+        Instance& countdown = CreateTimeDisplay({hero->x, hero->y - hero->height() - CountdownLift});
         countdown.depth = hero->depth - 1;
         UpdateTimeDisplay();
     }

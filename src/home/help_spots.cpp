@@ -67,6 +67,7 @@ std::optional<Vec2> HelpControlPosition(HelpControl control) {
     case HelpControl::LevelStatus: return placeOf<LevelStatus>();
     case HelpControl::Settings: return placeOf<BtnSettings>();
     case HelpControl::Hero: return placeOf<Player>();
+    case HelpControl::Countdown: return placeOf<DisplayTime>();
     }
     return std::nullopt;
 }

@@ -64,7 +64,7 @@ void PressBtnRoomShop();
 // What the help overlay asks of the screens.
 
 /// The controls that its labels point at.
-enum class HelpControl { Wardrobe, SkipTutorial, Photo, RoomAction, Cash, LevelStatus, Settings, Hero };
+enum class HelpControl { Wardrobe, SkipTutorial, Photo, RoomAction, Cash, LevelStatus, Settings, Hero, Countdown };
 /// Where the first of that kind stands; nothing if there is none in the room, or it is blocked.
 std::optional<Vec2> HelpControlPosition(HelpControl control);
 /// Draws every control that it explains, each as it looks now, to cut the holes in its dark sheet.

@@ -81,8 +81,9 @@ std::optional<Vec2> placeOf(std::string_view tag) {
         return Vec2(150, 200);
     if (tag == "char_stats")
         return besides(LevelStatus, {-200, -30});
+    // Under the countdowns, which float over the hero's head.
     if (tag == "char_buffs")
-        return besides(LevelStatus, {0, 200});
+        return besides(Countdown, {0, 80});
     if (tag == "char_settings")
         return besides(Settings, {-180, -140});
     if (tag == "char_gps_on" || tag == "char_gps_off")

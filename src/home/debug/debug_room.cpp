@@ -116,12 +116,16 @@ std::string DebugRoomController::timerDump() const {
 
 void DebugRoomController::onDraw(Canvas& canvas) {
     RoomController::onDraw(canvas);
+    // Where they stand on a screen of the room's height, and as far from the buttons, which keep to the bottom.
+    const auto at = [](double x, double y) {
+        return Vec2(x * viewWidth(), y * RoomSize.y + viewHeight() - RoomSize.y);
+    };
     canvas.align(HAlign::Right, VAlign::Bottom);
-    draw_text_outline(canvas, viewSize() * Vec2(0.98, 0.39), debugString, cols[colBack], cols[colFront], fontSize);
+    draw_text_outline(canvas, at(0.98, 0.39), debugString, cols[colBack], cols[colFront], fontSize);
 
     canvas.align(HAlign::Left, VAlign::Top);
-    draw_text_outline(canvas, viewSize() * Vec2(0.05, 0.23), stateText(), Black, White, 16);
-    draw_text_outline(canvas, viewSize() * Vec2(0.3, 0.23), timerDump(), Black, White, 16);
+    draw_text_outline(canvas, at(0.05, 0.23), stateText(), Black, White, 16);
+    draw_text_outline(canvas, at(0.3, 0.23), timerDump(), Black, White, 16);
 }
 
 } // namespace tobrik
