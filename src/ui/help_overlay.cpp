@@ -231,7 +231,8 @@ void HelpOverlay::HelpOverlayStep() {
         fadeCur = fadeMax;
         fadeDir = 0;
     } else if (fadeDir < 0 && fadeCur < fadeMax) {
-        gameData->isGridVisible = false;
+        // A panel may have opened beneath it meanwhile.
+        gameData->isGridVisible = OpenPanel() != nullptr;
         destroy();
     }
 }
