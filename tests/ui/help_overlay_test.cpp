@@ -1,4 +1,5 @@
 #include "core/needs.h"
+#include "core/room_fades.h"
 #include "engine/graphics.h"
 #include "engine/image.h"
 #include "hero/level_status.h"
@@ -140,12 +141,23 @@ TEST_F(Help, TheCharacterScreenTellsOfTheGameServiceAndMovesTheCoinsLabel) {
     EXPECT_EQ(game.missing(), std::vector<std::string>{});
 }
 
+TEST_F(Help, TheWardrobeShowsItsTabsAndItsRowOfClothes) {
+    game.startAsAdult(12);
+    tap<BtnWardrobe>();
+    ASSERT_TRUE(game.runUntil([] { return currentRoom() == rm_Wardrobe && !exists<RoomEnterAnim>(); }));
+    open();
+    EXPECT_TRUE(game.logged("HelpOverlayGetView: 'adult_wardrobe'"));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"How to play", "Clothes", "Looking good", "Kinds", "Coins"}))
+        << "there is no camera in the wardrobe";
+    EXPECT_EQ(game.missing(), std::vector<std::string>{});
+}
+
 TEST(HelpHoles, BlockedControlsStayDarkWhileTheTutorialAndTheRoomButtonShowThrough) {
     Game game({.screenshots = true});
-    const auto holeAt = [](const Instance& control) {
+    const auto holeAt = [](const Instance& control, Vec2 shift = {}) {
         const engine::Image mask = engine::graphics().rasterise(viewRect(), DrawHelpHoles);
-        const Vec2 centre = control.bounds().centre();
-        return mask.row(static_cast<int>(centre.y))[static_cast<int>(centre.x)].alpha > 0;
+        const Vec2 point = control.bounds().centre() + shift;
+        return mask.row(static_cast<int>(point.y))[static_cast<int>(point.x)].alpha > 0;
     };
     game.startAsKid();
     EXPECT_TRUE(holeAt(*first<BtnRoomAction>()));
@@ -159,6 +171,16 @@ TEST(HelpHoles, BlockedControlsStayDarkWhileTheTutorialAndTheRoomButtonShowThrou
     gameData->blockMap[Block::W_CLOTHES][AgeStage::Adult] = true;
     wardrobe.refreshBlock();
     EXPECT_FALSE(holeAt(wardrobe));
+
+    game.tap(*first<LabelCharacter>());
+    ASSERT_TRUE(game.runUntilRoom("rm_Character"));
+    game.wait(0.5);
+    // Its tip, below the bar's own hole.
+    const Vec2 tip = {0, 20};
+    EXPECT_TRUE(holeAt(*first<LevelStatusArrow>(), tip));
+    game.tap(*first<LevelStatusArrow>());
+    game.wait(0.6);
+    EXPECT_FALSE(holeAt(*first<LevelStatusArrow>(), tip)) << "the open drawer covers it";
 }
 
 } // namespace tobrik
