@@ -18,6 +18,7 @@ namespace {
 enum BarFrame { BarBack, BarGloss };
 
 // Depths from the bar's: the drawer passes over the hero and the buttons, but under the bar.
+constexpr double BarBeforeHero = 10;
 constexpr double HeroBehind = 15;
 constexpr double ButtonsBehind = 12;
 constexpr double ArrowBehind = 10;
@@ -33,7 +34,7 @@ constexpr double HeroFeet = 1.1;
 void LevelStatus::onCreate() {
     setSprite("spr_LevelStatus");
     Player* hero = first<Player>();
-    depth = (hero ? hero->depth : 0) - 10;
+    depth = (hero ? hero->depth : 0) - BarBeforeHero;
     x = viewWidth() / 2;
     ButtonSingleImage::onCreate();
     ResolutionPosFix(*this, HAlign::Centre, VAlign::Top, true);
