@@ -3,7 +3,9 @@
 #include "core/loading_room.h"
 #include "core/room_controller.h"
 #include "core/splash_room.h"
+#include "hero/character_room.h"
 #include "hero/wardrobe/wardrobe_room_controller.h"
+#include "home/debug/debug_room.h"
 #include "home/flat/home_room.h"
 #include "minigames/games.h"
 #include "services/rate_us.h"
@@ -27,11 +29,11 @@ std::vector<engine::Room> Rooms() {
 
     rooms[rm_RateUs] = {"rm_RateUs", runBy<RateUsRoomControler>, "spr_RateUsRoom"};
 
-    rooms[rm_Debug] = {"rm_Debug", runBy<RoomController>};
+    rooms[rm_Debug] = {"rm_Debug", PopulateDebugRoom};
 
     rooms[rm_Game] = {"rm_Game", PopulateHomeRoom};
 
-    rooms[rm_Character] = {"rm_Character", runBy<RoomController>, "spr_CharacterRoom"};
+    rooms[rm_Character] = {"rm_Character", PopulateCharacterRoom, "spr_CharacterRoom"};
 
     rooms[rm_Wardrobe] = {"rm_Wardrobe", PopulateWardrobeRoom, "spr_WardrobeRoom"};
 

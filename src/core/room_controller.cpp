@@ -11,6 +11,7 @@
 #include "home/home.h"
 #include "minigames/minigames.h"
 #include "services/services.h"
+#include "ui/ui.h"
 
 namespace tobrik {
 
@@ -76,6 +77,8 @@ void RoomController::onKeyPress(Key key) {
 }
 
 void RoomController::onBack() {
+    if (IsHelpOverlayOpen())
+        return;
     if (!miniData->gameTag.empty()) {
         if (miniData->isRunning())
             MiniGame_DataEnd();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prelude.h"
 #include "core/vocabulary.h"
 
 // What the folders above this one ask of the hero and his wardrobe.
@@ -21,5 +22,9 @@ void WardrobeTryReset();
 void WardrobeStoreScroll();
 /// Slides the character screen's stats drawer shut, if there is one.
 void CloseStatsDrawer();
+/// Whether the stats drawer is out at all.
+bool IsStatsDrawerOpen();
+/// Draws the wardrobe's tabs and the middle of its row of clothes, which show through the help overlay.
+void DrawWardrobeHelpHoles(Canvas& canvas);
 
 } // namespace tobrik

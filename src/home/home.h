@@ -39,6 +39,8 @@ void AddConsumable(InventoryType type, const std::string& itemId, int quantity);
 void UpdateBtnNeed();
 /// Refreshes the sleep and buff countdowns.
 void UpdateTimeDisplay();
+/// The countdowns of the running buffs, for the character screen.
+Instance& CreateTimeDisplay(Vec2 position);
 /// Closes the inventory panel, if it is open.
 void CloseInventoryGrid();
 
@@ -58,6 +60,21 @@ void RestoreRoomActionDepth();
 void SetRoomActionGridComponent(bool isGridComponent);
 /// What it does in the kitchen and at the bench: opens the inventory, or the shop if that is empty.
 void PressBtnRoomShop();
+
+// What the help overlay asks of the screens.
+
+/// The controls that its labels point at.
+enum class HelpControl { Wardrobe, SkipTutorial, Photo, RoomAction, Cash, LevelStatus, Settings, Hero, Countdown };
+/// Where the first of that kind stands; nothing if there is none in the room, or it is blocked.
+std::optional<Vec2> HelpControlPosition(HelpControl control);
+/// Draws every control that it explains, each as it looks now, to cut the holes in its dark sheet.
+void DrawHelpHoles(Canvas& canvas);
+bool IsInventoryOpen();
+/// Whether the hero is falling asleep or waking up.
+bool IsSleepFading();
+
+/// The debug mode's switch, in a corner of the desktop's screen, and the debug buttons that lead to the debug room.
+void PlaceDebugButtons();
 
 enum class SkipStep { Confirm, LeaveRoom, Perform };
 void SkipTutorial(SkipStep step = SkipStep::Confirm);

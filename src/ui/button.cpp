@@ -53,9 +53,12 @@ void ButtonSingleImage::onTimer(int slot) {
 }
 
 void ButtonSingleImage::onPress() {
-    if (isBlocked || IsPanelFading())
-        return;
-    FocusSet(*this, isGridComponent);
+    if (!isBlocked && !IsPanelFading())
+        claimPress(isGridComponent);
+}
+
+void ButtonSingleImage::claimPress(bool asGridComponent) {
+    FocusSet(*this, asGridComponent);
     ifFocusSet = true;
     arm(Dispatch, 1);
 }

@@ -54,6 +54,9 @@ protected:
     /// Whether a press under which the list has moved by that many pixels is a swipe instead.
     virtual bool isSwipe(double distance) const { return distance > 1; }
 
+    /// Asks for the focus, as the open panel's control if `asGridComponent`, and follows the press from there.
+    void claimPress(bool asGridComponent);
+
     /// The instance's style with the pressed look.
     DrawStyle pressedStyle() const;
     /// That, with the guide's pulse as well.

@@ -37,4 +37,7 @@ bool IsPanelFading();
 void ShowPanel(bool silent);
 void ClosePanel(bool silent);
 
+/// Whether the help overlay is over the room. It answers the back key itself.
+bool IsHelpOverlayOpen();
+
 } // namespace tobrik

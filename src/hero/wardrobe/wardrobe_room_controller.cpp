@@ -12,6 +12,7 @@
 #include "hero/wardrobe/wardrobe_grid.h"
 #include "hero/wardrobe/wardrobe_grid_tab.h"
 #include "home/home.h"
+#include "ui/btn_help.h"
 
 namespace tobrik {
 
@@ -21,11 +22,14 @@ constexpr double BackdropFloor = 405;
 /// Between the hero's quiff and the purse.
 constexpr double HeadRoom = 10;
 constexpr Vec2 BackButtonPosition = {84, 84};
+/// Under the purse.
+constexpr Vec2 HelpButtonPosition = {660, 170};
 } // namespace
 
 void PopulateWardrobeRoom() {
     create<Player>(viewCentre() + Vec2(0, BackdropFloor));
     create<BtnWardrobeBack>(BackButtonPosition);
+    create<BtnHelp>(HelpButtonPosition).depth = -2;
     create<WardrobeRoomController>({}, CreateLabelCash());
 }
 

@@ -67,6 +67,10 @@ void UpdateTimeDisplay() {
         pane.buffIco = runningBuffs();
 }
 
+Instance& CreateTimeDisplay(Vec2 position) {
+    return create<DisplayTime>(position);
+}
+
 void DisplayTime::onCreate() {
     visible = currentRoom() == rm_Character;
     arm(Tick, seconds(1));

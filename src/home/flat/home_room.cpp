@@ -8,6 +8,7 @@
 #include "home/progress/label_character.h"
 #include "home/shop/label_cash.h"
 #include "home/tutorial/btn_skip_tutorial.h"
+#include "ui/btn_help.h"
 
 namespace tobrik {
 
@@ -18,6 +19,7 @@ void PopulateHomeRoom() {
     create<Player>({360, 1045});
     create<MainMenuController>();
     create<LabelCharacter>({84, 84}).depth = ControlDepth;
+    create<BtnHelp>({66, 240}).depth = ControlDepth - 1;
     create<LabelCash>().depth = ControlDepth;
     create<BtnPhoto>({646, 174}).depth = ControlDepth;
     create<BtnRoomAction>({100, 1020});

@@ -110,6 +110,11 @@ void BtnSkipTutorial::onStep() {
     }
 }
 
+void BtnSkipTutorial::drawBox(Canvas& canvas) const {
+    canvas.draw("spr_TutorialBox", position(), {.tint = engine::Cyan});
+    canvas.draw(sprite(), position(), buttonStyle());
+}
+
 void BtnSkipTutorial::onDraw(Canvas& canvas) {
     canvas.draw("spr_TutorialBox", position(), {.tint = engine::Cyan});
     ButtonSingleImage::onDraw(canvas);

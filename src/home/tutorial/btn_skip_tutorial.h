@@ -12,6 +12,8 @@ public:
     /// Moves on if this is the step that comes next.
     void report(TutorialStep step);
     void onClick() override;
+    /// The box itself, without its texts.
+    void drawBox(Canvas& canvas) const;
 
 private:
     struct Objective {

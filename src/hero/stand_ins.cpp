@@ -1,7 +1,0 @@
-#include "hero/hero.h"
-
-namespace tobrik {
-
-void CloseStatsDrawer() {}
-
-} // namespace tobrik
