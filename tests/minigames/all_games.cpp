@@ -2,6 +2,7 @@
 
 #include "minigames/bots/alko2048_bot.h"
 #include "minigames/bots/barbell_curl_bot.h"
+#include "minigames/bots/builder_bot.h"
 #include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
 #include "minigames/bots/jumping_rope_bot.h"
@@ -35,6 +36,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Gym_BarbellCurlSt", playedBy<BarbellCurlBot>},
         {"Gym_MilitaryPress", playedBy<MilitaryPressBot>},
         {"Gym_CatchProtein", playedBy<CatchProteinBot>},
+        {"Toilet_Builder", playedBy<BuilderBot>},
     };
     // clang-format on
 }
