@@ -35,10 +35,10 @@ private:
 /// A piece cut off a block, or the whole block that missed, tumbling away as it fades.
 class BuilderCollapsed : public BuilderEntity {
 public:
-    double rot_spd = 0;   ///< Degrees a frame.
+    double rot_spd = 0;    ///< Degrees a frame.
     double alp_spd = 0.03; ///< Opacity lost a frame.
-    double spr_left = 0;  ///< Where its part of the wall picture begins.
-    double spr_width = 0; ///< And how wide it is.
+    double spr_left = 0;   ///< Where its part of the wall picture begins.
+    double spr_width = 0;  ///< And how wide it is.
 
     /// Sends it off at that speed, to the right for a positive one, with a push upward that soon turns to a fall.
     void launch(double speed, double degreesPerFrame, double lift);
