@@ -50,14 +50,15 @@ std::array<Vec2, 4> turnedCorners(Vec2 topLeft, Vec2 size, double angle) {
             topLeft + rotated({0, size.y}, angle)};
 }
 
-/// A stretch of the wall picture, with ink down its cut sides so that it reads as a storey of its own.
-void drawWallPart(Canvas& canvas, const Sprite& wall, double left, double width, Vec2 topLeft, double angle = 0,
-                  double alpha = 1) {
+/// A stretch of the wall or the roof, with ink down its cut sides so that it reads as a piece of its own.
+void drawInkedPart(Canvas& canvas, const Sprite& picture, double left, double width, Vec2 topLeft, double angle = 0,
+                   double alpha = 1) {
     if (width <= 0)
         return;
-    canvas.drawPart(wall, {left, 0, left + width, wall.height()}, topLeft, {.angle = angle, .alpha = alpha});
+    canvas.drawPart(picture, {left, 0, left + width, picture.height()}, topLeft, {.angle = angle, .alpha = alpha});
     const double inset = std::min(InkWidth / 2, width / 2);
-    const auto corners = turnedCorners(topLeft + rotated({inset, 0}, angle), {width - 2 * inset, wall.height()}, angle);
+    const auto corners =
+        turnedCorners(topLeft + rotated({inset, 0}, angle), {width - 2 * inset, picture.height()}, angle);
     canvas.colour = Ink;
     canvas.alpha = alpha;
     canvas.line(corners[0], corners[3], InkWidth);
@@ -336,9 +337,9 @@ void BuilderGameController::onDraw(Canvas& canvas) {
             drawBlock(canvas, *blockNew, blockLastWindowAlpha);
 
         for (const BuilderRoof& roof : all<BuilderRoof>())
-            canvas.drawPart(roof.sprite(), {0, 0, roof.width, roof.height()}, roof.position());
+            drawInkedPart(canvas, roof.sprite(), 0, roof.width, roof.position());
         for (const BuilderCollapsed& piece : all<BuilderCollapsed>())
-            drawWallPart(canvas, wall, piece.spr_left, piece.spr_width, piece.position(), piece.angle, piece.alpha);
+            drawInkedPart(canvas, wall, piece.spr_left, piece.spr_width, piece.position(), piece.angle, piece.alpha);
         drawClouds(canvas, false);
         for (const BuilderDust& dust : all<BuilderDust>())
             dust.drawSelf(canvas);
@@ -368,7 +369,7 @@ void BuilderGameController::drawSky(Canvas& canvas) const {
 void BuilderGameController::drawBlock(Canvas& canvas, const BuilderBlock& block, double windowAlpha) const {
     if (!block.imageOffset)
         return;
-    drawWallPart(canvas, wall, *block.imageOffset, block.width, {block.x, block.y});
+    drawInkedPart(canvas, wall, *block.imageOffset, block.width, {block.x, block.y});
     const double margin = (block.width - windowWidth * std::ssize(block.windows)) / 2;
     for (std::size_t slot = 0; slot < block.windows.size(); ++slot)
         if (const std::optional<int> look = block.windows[slot])
