@@ -10,6 +10,7 @@
 #include "minigames/rhythm/rhythm_game.h"
 #include "minigames/run/run_game.h"
 #include "minigames/toilet/alko2048/alko2048_game.h"
+#include "minigames/toilet/ustawka/drive_game.h"
 
 /// A hook under its own name.
 #define HOOK(function)                                                                                                 \
@@ -39,6 +40,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Gym_BarbellCurlSt", room<BarbellCurlStGameController>("rm_BarbellCurlSt", "spr_BarbellCurlBackground"), HOOK(MiniBarbellCurlSt_LoadParams), HOOK(MiniBarbellCurlSt_Pause)},
         {"Gym_MilitaryPress", room<MilitaryPressGameController>("rm_MilitaryPress", "spr_MilitaryPressBackground"), HOOK(MiniMilitaryPress_LoadParams), HOOK(MiniMilitaryPress_Pause)},
         {"Gym_CatchProtein", room<CatchProteinController>("rm_CatchProtein", "spr_CatchProteinBackground"), HOOK(MiniCatchProtein_LoadParams), HOOK(MiniCatchProtein_Pause)},
+        {"Toilet_Ustawka", room<DriveGameController>("rm_Drive", "spr_DriveBackground"), HOOK(MiniUstawka_LoadParams), HOOK(MiniDrive_Pause)},
     };
     // clang-format on
     return games;
