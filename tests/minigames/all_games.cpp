@@ -4,6 +4,7 @@
 #include "minigames/bots/barbell_curl_bot.h"
 #include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
+#include "minigames/bots/drive_bot.h"
 #include "minigames/bots/jumping_rope_bot.h"
 #include "minigames/bots/make_cocktail_bot.h"
 #include "minigames/bots/military_press_bot.h"
@@ -35,6 +36,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Gym_BarbellCurlSt", playedBy<BarbellCurlBot>},
         {"Gym_MilitaryPress", playedBy<MilitaryPressBot>},
         {"Gym_CatchProtein", playedBy<CatchProteinBot>},
+        {"Toilet_Ustawka", playedBy<DriveBot>},
     };
     // clang-format on
 }
