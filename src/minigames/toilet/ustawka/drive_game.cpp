@@ -257,6 +257,9 @@ void DriveGameController::onStep() {
     if (!gameStart || gameEnd || !tobrikIns)
         return;
     DriveTobrik& hero = *tobrikIns;
+    // The street waits while he fails, or it could carry him off the screen before his fall, and end the run early.
+    if (hero.plays(DriveTobrik::AttackFail))
+        return;
     if (isMoving && hero.nextColumn >= 0)
         runTowardsFan();
     gameSpeed += deltaSpeed;
