@@ -237,7 +237,7 @@ TEST(Drive, TenMinutesOfPlayKeepSixLinesAndNoMore) {
         bot.playFor(game, 60);
         most = std::max(most, count<Instance>());
         EXPECT_EQ(drive.lines.size(), 6u);
-        EXPECT_LE(count<DriveEntity>(), 6 + 15 + 6);
+        EXPECT_LE(count<DriveEntity>(), 6 + 15 + 6 + 7) << "lines, fans, what stands beside them and the knocked out";
     }
     EXPECT_TRUE(miniData->isRunning()) << "the bot lasted ten minutes on a steady street";
     EXPECT_GT(drive.counterLines, 1000);

@@ -11,13 +11,15 @@ constexpr double FanDepth = 20;
 /// A little smaller than the hero, so that he stands out among them.
 constexpr double FanScale = 0.85;
 constexpr double DecorationDepth = 15;
+/// Beneath everything that stands.
+constexpr double FloorDepth = 30;
 /// A fan's sway, a full swing in this many frames, and by how much he leans.
 constexpr double SwayFrames = 70;
 constexpr double SwayDegrees = 3;
 
 } // namespace
 
-DriveEntityHumans::DriveEntityHumans(const Sprite& look, Side side) : look(look) {
+DriveEntityHumans::DriveEntityHumans(const Sprite& look, Side side, int lookNumber) : look(look), number(lookNumber) {
     type = side;
 }
 
@@ -39,6 +41,14 @@ void DriveEntityHumans::onDraw(Canvas& canvas) {
     const double lean = isOffended() ? 0 : std::sin(swayPhase / SwayFrames * 2 * std::numbers::pi);
     style.angle += lean * SwayDegrees;
     canvas.draw(sprite(), position(), style);
+}
+
+void DriveKnockedOut::onCreate() {
+    setSprite("spr_DriveKnockedOut");
+    depth = FloorDepth;
+    scale = uniform(FanScale);
+    animationSpeed = 0;
+    setFrame(lookNumber);
 }
 
 void DriveBush::onCreate() {

@@ -20,9 +20,11 @@ public:
     /// Shows him hit by his own man.
     void takeOffence() { setFrame(1); }
     bool isOffended() const { return frame() >= 1; }
+    /// Which of his side's looks he has, from 0.
+    int lookNumber() const { return number; }
 
 protected:
-    DriveEntityHumans(const Sprite& look, Side side);
+    DriveEntityHumans(const Sprite& look, Side side, int lookNumber);
 
 private:
     void onCreate() override;
@@ -30,40 +32,52 @@ private:
     void onDraw(Canvas& canvas) override;
 
     Sprite look;
+    int number;
     double swayPhase = 0;
 };
 
 /// A fan of the hero's side, in a teal round-topped bobble hat: attacking him fails.
 class DriveLegionista : public DriveEntityHumans {
 public:
-    DriveLegionista() : DriveEntityHumans("spr_DriveLegionista", Side::Ours) {}
+    DriveLegionista() : DriveEntityHumans("spr_DriveLegionista", Side::Ours, 0) {}
 
 protected:
-    explicit DriveLegionista(const Sprite& look) : DriveEntityHumans(look, Side::Ours) {}
+    DriveLegionista(const Sprite& look, int lookNumber) : DriveEntityHumans(look, Side::Ours, lookNumber) {}
 };
 
 class DriveLegionista1 : public DriveLegionista {
 public:
-    DriveLegionista1() : DriveLegionista("spr_DriveLegionista1") {}
+    DriveLegionista1() : DriveLegionista("spr_DriveLegionista1", 1) {}
 };
 
 /// A rival, in red under a spiked horned helmet: the one to knock out.
 class DrivePolonista : public DriveEntityHumans {
 public:
-    DrivePolonista() : DriveEntityHumans("spr_DrivePolonista", Side::Rival) {}
+    DrivePolonista() : DriveEntityHumans("spr_DrivePolonista", Side::Rival, 0) {}
 
 protected:
-    explicit DrivePolonista(const Sprite& look) : DriveEntityHumans(look, Side::Rival) {}
+    DrivePolonista(const Sprite& look, int lookNumber) : DriveEntityHumans(look, Side::Rival, lookNumber) {}
 };
 
 class DrivePolonista1 : public DrivePolonista {
 public:
-    DrivePolonista1() : DrivePolonista("spr_DrivePolonista1") {}
+    DrivePolonista1() : DrivePolonista("spr_DrivePolonista1", 1) {}
 };
 
 class DrivePolonista2 : public DrivePolonista {
 public:
-    DrivePolonista2() : DrivePolonista("spr_DrivePolonista2") {}
+    DrivePolonista2() : DrivePolonista("spr_DrivePolonista2", 2) {}
+};
+
+/// A rival who has been knocked out, flat on the street. He is no longer a fan that an attack finds.
+class DriveKnockedOut : public DriveEntity {
+public:
+    explicit DriveKnockedOut(int lookNumber) : lookNumber(lookNumber) {}
+
+private:
+    void onCreate() override;
+
+    int lookNumber;
 };
 
 /// A low hedge at a fan's feet, at half its width.

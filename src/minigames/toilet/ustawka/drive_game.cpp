@@ -235,6 +235,7 @@ void DriveGameController::heroAnimationEnded() {
         return;
     if (fan->type == DriveEntity::Side::Rival) {
         particle_create(Burst::Sparkle, fan->position() - Vec2(0, fan->height() / 2), fan->depth - 1);
+        create<DriveKnockedOut>(fan->position(), fan->lookNumber());
         fan->destroy();
         addScore(gameScoreInc);
         hero.play(DriveTobrik::Idle, 1);
