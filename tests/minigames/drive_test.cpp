@@ -106,12 +106,12 @@ TEST(Drive, TheFirstPressStartsTheStreetAndItsReleaseSteps) {
     game.keyUp(toRival);
     EXPECT_TRUE(drive.isMoving);
     EXPECT_TRUE(plays(drive, DriveTobrik::Run));
-    const int target = hero.nextColumn;
+    const int target = hero.nextPosition;
 
     // Presses while he runs and attacks are forgotten, and so are their releases.
     const Key other = toRival == Key::Left ? Key::Right : Key::Left;
     game.tapKey(other);
-    EXPECT_EQ(hero.nextColumn, target);
+    EXPECT_EQ(hero.nextPosition, target);
     ASSERT_TRUE(game.runUntil([&] { return drive.isHit; }, 1));
     EXPECT_EQ(hero.column, target);
     game.keyDown(other);
@@ -129,9 +129,9 @@ TEST(Drive, BothKeysHeldStepTheWayOfTheFirstReleased) {
     game.keyDown(Key::Right);
     EXPECT_TRUE(drive.isLeftPressed && drive.isRightPressed);
     game.keyUp(Key::Right);
-    EXPECT_EQ(drive.tobrikIns->nextColumn, 3);
+    EXPECT_EQ(drive.tobrikIns->nextPosition, 3);
     game.keyUp(Key::Left);
-    EXPECT_EQ(drive.tobrikIns->nextColumn, 3);
+    EXPECT_EQ(drive.tobrikIns->nextPosition, 3);
     EXPECT_FALSE(drive.isLeftPressed || drive.isRightPressed);
 }
 
@@ -186,7 +186,7 @@ TEST(Drive, StandingStillOrSteppingOffTheStreetEndsTheRun) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", from column " << column);
         steppedOff = true;
         game.tapKey(column == 0 ? Key::Left : Key::Right);
-        EXPECT_EQ(drive.tobrikIns->nextColumn, -1);
+        EXPECT_EQ(drive.tobrikIns->nextPosition, -1);
         ASSERT_TRUE(game.runUntil([&] { return !miniData->isRunning(); }, 1));
         EXPECT_EQ(miniData->scoreCurrent, 40);
     }

@@ -178,13 +178,13 @@ void DriveGameController::stepTowards(bool left) {
         return each && std::abs(each->x - positions[std::clamp(next, 0, Columns - 1)]) < 1;
     });
     if (next < 0 || next >= Columns || fan == line->objects.end()) {
-        hero.nextColumn = -1;
+        hero.nextPosition = -1;
         destinationObject = {};
         destination = {left ? -OffStreet : viewWidth() + OffStreet, hero.y - spaceBeetwenLines};
         hero.velocity = headingTo(destination - hero.position(), tobrikSpeed);
         return;
     }
-    hero.nextColumn = next;
+    hero.nextPosition = next;
     destinationObject = *fan;
     runTowardsFan();
 }
@@ -209,11 +209,11 @@ void DriveGameController::arrive(DriveEntityHumans& fan) {
     DriveTobrik& hero = *tobrikIns;
     hero.velocity = {};
     hero.moveTo(fan.position());
-    const bool left = hero.nextColumn < hero.column;
+    const bool left = hero.nextPosition < hero.column;
     hero.face(left);
     hero.play(left ? DriveTobrik::AttackLeft : DriveTobrik::AttackRight, speedHitAnimation);
     hero.setFrame(DriveTobrik::AttackStart);
-    hero.column = hero.nextColumn;
+    hero.column = hero.nextPosition;
     isHit = true;
     isMoving = false;
 }
@@ -261,7 +261,7 @@ void DriveGameController::onStep() {
     // The street waits while he fails, or it could carry him off the screen before his fall, and end the run early.
     if (hero.plays(DriveTobrik::AttackFail))
         return;
-    if (isMoving && hero.nextColumn >= 0)
+    if (isMoving && hero.nextPosition >= 0)
         runTowardsFan();
     gameSpeed += deltaSpeed;
 

@@ -40,7 +40,7 @@ public:
     Handle<DriveEntityHumans> destinationObject; ///< The fan he runs to.
     Vec2 destination;                            ///< The point beside the street that he runs to instead.
     bool isMoving = false;
-    bool isHit = false; ///< He is attacking, or failing.
+    bool isHit = false;                            ///< He is attacking, or failing.
     std::deque<Handle<DriveLineController>> lines; ///< The live lines, lowest first.
     int counterLines = 0;
 

@@ -23,7 +23,7 @@ public:
     DriveTobrik() : PlayerMini("spr_DriveTobrik") {}
 
     int column = 2;        ///< His column, 0 to 4.
-    int nextColumn = -1;   ///< The column he runs to, or -1 off the street.
+    int nextPosition = -1; ///< The column he runs to, or -1 off the street.
 
     void face(bool left) { scale.x = left ? -Scale : Scale; }
 
