@@ -138,12 +138,14 @@ TEST(Drive, BothKeysHeldStepTheWayOfTheFirstReleased) {
 TEST(Drive, ARivalKnockedOutScoresAndOneOfOursFallsTheHero) {
     Game game;
     DriveGameController& drive = enter(game, "gameScoreIncrement=7\n");
-    const auto* rival = first<DrivePolonista>([&](const auto& fan) { return fan.y == drive.lines.front()->y; });
+    const Handle<DrivePolonista> rival =
+        first<DrivePolonista>([&](const auto& fan) { return fan.y == drive.lines.front()->y; });
+    ASSERT_TRUE(rival);
     stepAndWait(game, drive, keyTowards(drive, true));
     EXPECT_EQ(drive.score(), 7);
     EXPECT_TRUE(game.shows("Score 7"));
     EXPECT_EQ(count<DriveEntityHumans>(), 14) << "fifteen, less the rival";
-    EXPECT_TRUE(rival == nullptr || !rival->isAlive());
+    EXPECT_FALSE(rival) << "he was knocked out";
     EXPECT_EQ(game.fakes().mixer.timesPlayed("snd_DrivePunch"), 1);
 
     game.tapKey(keyTowards(drive, false));
