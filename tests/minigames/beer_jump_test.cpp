@@ -196,7 +196,6 @@ TEST(BeerJump, StartsWithSixRowsAndAGroundRowOfWholeSills) {
 TEST(BeerJump, ScoresTheHighestRowReachedAndNeverTakesAway) {
     Game game;
     BeerJumpGameController& climb = enter(game, "gameScoreIncrement=3\n");
-    const BeerJumpTobrik& hero = *climb.tobrikIns;
     game.tap({360, 1000});
     ASSERT_TRUE(game.runUntil([&] { return climb.score() > 0; }, 3));
     EXPECT_EQ(climb.score(), 3) << "row 0 is the first point";
@@ -204,8 +203,17 @@ TEST(BeerJump, ScoresTheHighestRowReachedAndNeverTakesAway) {
 
     // Steered off the building, he falls past every row below, and the score stays.
     game.keyDown(Key::Left);
-    ASSERT_TRUE(game.runUntil([&] { return !miniData->isRunning(); }, 10));
-    EXPECT_EQ(miniData->scoreCurrent, 3 * (hero.previousSill + 1));
+    int highest = 0, lowest = 1 << 30;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (const BeerJumpTobrik* hero = climb.tobrikIns.get())
+                highest = hero->previousSill;
+            lowest = std::min(lowest, climb.score());
+            return !miniData->isRunning();
+        },
+        10));
+    EXPECT_EQ(miniData->scoreCurrent, 3 * (highest + 1));
+    EXPECT_GE(lowest, 3);
 }
 
 TEST(BeerJump, APotBeforeTheFirstTouchEndsTheRunOnceHeHasFallenOut) {
