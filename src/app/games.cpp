@@ -10,6 +10,7 @@
 #include "minigames/rhythm/rhythm_game.h"
 #include "minigames/run/run_game.h"
 #include "minigames/toilet/alko2048/alko2048_game.h"
+#include "minigames/toilet/beer_jump/beer_jump_game.h"
 #include "minigames/toilet/ustawka/drive_game.h"
 
 /// A hook under its own name.
@@ -35,6 +36,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Gym_PunchingBag", room<PunchingBagGameController>("rm_PunchingBag", "spr_PunchingBagBackground"), HOOK(MiniPunchingBag_LoadParams), HOOK(MiniPunchingBag_Pause)},
         {"Gym_Rhythm", room<RhythmGameController>("rm_Rhythm", "spr_RhythmBackground"), HOOK(MiniRhythm_LoadParams), HOOK(MiniRhythm_Pause)},
         {"Gym_MakeCocktail", room<MakeCocktailController>("rm_MakeCocktail", "spr_MakeCocktailBackground"), HOOK(MiniMakeCocktail_LoadParams), HOOK(MiniMakeCocktail_Pause)},
+        {"Toilet_BeerJump", room<BeerJumpGameController>("rm_BeerJump", "spr_BeerJumpBackground"), HOOK(MiniBeerJump_LoadParams), HOOK(MiniBeerJump_Pause)},
         {"Toilet_Alko2048", room<Alko2048GameController>("rm_Alko2048", "spr_Alko2048Background"), HOOK(MiniAlko2048_LoadParams), HOOK(MiniAlko2048_Pause)},
         {"Gym_ChinUp", room<ChinUpGameController>("rm_ChinUp", "spr_ChinUpBackground"), HOOK(MiniChinUp_LoadParams), HOOK(MiniChinUp_Pause)},
         {"Gym_BarbellCurlSt", room<BarbellCurlStGameController>("rm_BarbellCurlSt", "spr_BarbellCurlBackground"), HOOK(MiniBarbellCurlSt_LoadParams), HOOK(MiniBarbellCurlSt_Pause)},

@@ -2,6 +2,7 @@
 
 #include "minigames/bots/alko2048_bot.h"
 #include "minigames/bots/barbell_curl_bot.h"
+#include "minigames/bots/beer_jump_bot.h"
 #include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
 #include "minigames/bots/drive_bot.h"
@@ -31,6 +32,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Gym_PunchingBag", playedBy<PunchingBagBot>},
         {"Gym_Rhythm", playedBy<RhythmBot>},
         {"Gym_MakeCocktail", playedBy<MakeCocktailBot>},
+        {"Toilet_BeerJump", playedBy<BeerJumpBot>},
         {"Toilet_Alko2048", playedBy<Alko2048Bot>},
         {"Gym_ChinUp", playedBy<ChinUpBot>},
         {"Gym_BarbellCurlSt", playedBy<BarbellCurlBot>},
