@@ -10,7 +10,9 @@
 #include "minigames/rhythm/rhythm_game.h"
 #include "minigames/run/run_game.h"
 #include "minigames/toilet/alko2048/alko2048_game.h"
+#include "minigames/toilet/beer_jump/beer_jump_game.h"
 #include "minigames/toilet/builder/builder_game.h"
+#include "minigames/toilet/ustawka/drive_game.h"
 
 /// A hook under its own name.
 #define HOOK(function)                                                                                                 \
@@ -35,12 +37,14 @@ const std::vector<MiniGame>& MiniGames() {
         {"Gym_PunchingBag", room<PunchingBagGameController>("rm_PunchingBag", "spr_PunchingBagBackground"), HOOK(MiniPunchingBag_LoadParams), HOOK(MiniPunchingBag_Pause)},
         {"Gym_Rhythm", room<RhythmGameController>("rm_Rhythm", "spr_RhythmBackground"), HOOK(MiniRhythm_LoadParams), HOOK(MiniRhythm_Pause)},
         {"Gym_MakeCocktail", room<MakeCocktailController>("rm_MakeCocktail", "spr_MakeCocktailBackground"), HOOK(MiniMakeCocktail_LoadParams), HOOK(MiniMakeCocktail_Pause)},
+        {"Toilet_BeerJump", room<BeerJumpGameController>("rm_BeerJump", "spr_BeerJumpBackground"), HOOK(MiniBeerJump_LoadParams), HOOK(MiniBeerJump_Pause)},
         {"Toilet_Alko2048", room<Alko2048GameController>("rm_Alko2048", "spr_Alko2048Background"), HOOK(MiniAlko2048_LoadParams), HOOK(MiniAlko2048_Pause)},
         {"Gym_ChinUp", room<ChinUpGameController>("rm_ChinUp", "spr_ChinUpBackground"), HOOK(MiniChinUp_LoadParams), HOOK(MiniChinUp_Pause)},
         {"Gym_BarbellCurlSt", room<BarbellCurlStGameController>("rm_BarbellCurlSt", "spr_BarbellCurlBackground"), HOOK(MiniBarbellCurlSt_LoadParams), HOOK(MiniBarbellCurlSt_Pause)},
         {"Gym_MilitaryPress", room<MilitaryPressGameController>("rm_MilitaryPress", "spr_MilitaryPressBackground"), HOOK(MiniMilitaryPress_LoadParams), HOOK(MiniMilitaryPress_Pause)},
         {"Gym_CatchProtein", room<CatchProteinController>("rm_CatchProtein", "spr_CatchProteinBackground"), HOOK(MiniCatchProtein_LoadParams), HOOK(MiniCatchProtein_Pause)},
         {"Toilet_Builder", room<BuilderGameController>("rm_Builder", "spr_BuilderBackground"), HOOK(MiniBuilder_LoadParams), HOOK(MiniBuilder_Pause)},
+        {"Toilet_Ustawka", room<DriveGameController>("rm_Drive", "spr_DriveBackground"), HOOK(MiniUstawka_LoadParams), HOOK(MiniDrive_Pause)},
     };
     // clang-format on
     return games;

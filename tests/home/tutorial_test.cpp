@@ -59,6 +59,9 @@ protected:
             game.wait(1);
             game.tap(viewCentre());
         }
+        // A game that a child's taps don't lose, he leaves by its end button.
+        if (const auto* end = first<BtnMiniEnd>(); end && miniData->isRunning())
+            game.tap(*end);
         ASSERT_FALSE(miniData->isRunning()) << "the game never ended";
         game.wait(1);
         tap<ButtonUI>("BtnUIMiniReturn");

@@ -2,9 +2,11 @@
 
 #include "minigames/bots/alko2048_bot.h"
 #include "minigames/bots/barbell_curl_bot.h"
+#include "minigames/bots/beer_jump_bot.h"
 #include "minigames/bots/builder_bot.h"
 #include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
+#include "minigames/bots/drive_bot.h"
 #include "minigames/bots/jumping_rope_bot.h"
 #include "minigames/bots/make_cocktail_bot.h"
 #include "minigames/bots/military_press_bot.h"
@@ -31,12 +33,14 @@ std::vector<GameUnderTest> AllGames() {
         {"Gym_PunchingBag", playedBy<PunchingBagBot>},
         {"Gym_Rhythm", playedBy<RhythmBot>},
         {"Gym_MakeCocktail", playedBy<MakeCocktailBot>},
+        {"Toilet_BeerJump", playedBy<BeerJumpBot>},
         {"Toilet_Alko2048", playedBy<Alko2048Bot>},
         {"Gym_ChinUp", playedBy<ChinUpBot>},
         {"Gym_BarbellCurlSt", playedBy<BarbellCurlBot>},
         {"Gym_MilitaryPress", playedBy<MilitaryPressBot>},
         {"Gym_CatchProtein", playedBy<CatchProteinBot>},
         {"Toilet_Builder", playedBy<BuilderBot>},
+        {"Toilet_Ustawka", playedBy<DriveBot>},
     };
     // clang-format on
 }
