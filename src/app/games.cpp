@@ -13,6 +13,7 @@
 #include "minigames/toilet/beer_jump/beer_jump_game.h"
 #include "minigames/toilet/builder/builder_game.h"
 #include "minigames/toilet/ustawka/drive_game.h"
+#include "minigames/toilet/burps/burps_game.h"
 
 /// A hook under its own name.
 #define HOOK(function)                                                                                                 \
@@ -45,6 +46,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Gym_CatchProtein", room<CatchProteinController>("rm_CatchProtein", "spr_CatchProteinBackground"), HOOK(MiniCatchProtein_LoadParams), HOOK(MiniCatchProtein_Pause)},
         {"Toilet_Builder", room<BuilderGameController>("rm_Builder", "spr_BuilderBackground"), HOOK(MiniBuilder_LoadParams), HOOK(MiniBuilder_Pause)},
         {"Toilet_Ustawka", room<DriveGameController>("rm_Drive", "spr_DriveBackground"), HOOK(MiniUstawka_LoadParams), HOOK(MiniDrive_Pause)},
+        {"Toilet_Burps", room<BurpsGameController>("rm_Burps", "spr_BurpsBackground"), HOOK(MiniBurps_LoadParams), HOOK(MiniBurps_Pause), HOOK(MiniBurps_Resume)},
     };
     // clang-format on
     return games;

@@ -4,6 +4,7 @@
 #include "minigames/bots/barbell_curl_bot.h"
 #include "minigames/bots/beer_jump_bot.h"
 #include "minigames/bots/builder_bot.h"
+#include "minigames/bots/burps_bot.h"
 #include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
 #include "minigames/bots/drive_bot.h"
@@ -41,6 +42,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Gym_CatchProtein", playedBy<CatchProteinBot>},
         {"Toilet_Builder", playedBy<BuilderBot>},
         {"Toilet_Ustawka", playedBy<DriveBot>},
+        {"Toilet_Burps", playedBy<BurpsBot>},
     };
     // clang-format on
 }
