@@ -36,6 +36,14 @@ int signOf(int value) {
 
 } // namespace
 
+int DrawNextHead(const std::vector<int>& sequence) {
+    constexpr int Heads = BurpsGameController::HeadCount;
+    if (sequence.empty())
+        return randomInt(0, Heads - 1);
+    const int next = randomInt(0, Heads - 2);
+    return next >= sequence.back() ? next + 1 : next;
+}
+
 void MiniBurps_LoadParams(const IniFile& ini, std::string_view section) {
     ReadGameParams(ini, section,
                    {{"scoreBonusTime", 24}, {"scoreBonusChain", 4}, {"gameLength", DefaultGameLength},
@@ -134,9 +142,7 @@ void BurpsGameController::ButtonCooldownGC() {
 void BurpsGameController::NewChainGC() {
     if (isFollowRun)
         return;
-    int next = randomInt(0, chain.empty() ? HeadCount - 1 : HeadCount - 2);
-    if (!chain.empty() && next >= chain.back())
-        ++next;
+    const int next = DrawNextHead(chain);
     chain.push_back(next);
     chainStr += std::to_string(next + 1) + " ";
     isFollowRun = true;

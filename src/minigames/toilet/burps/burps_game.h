@@ -102,6 +102,9 @@ private:
     double saveImageSpeed = 0;
 };
 
+/// The next head of a sequence: any of the six to begin with, and after that any but the last.
+int DrawNextHead(const std::vector<int>& sequence);
+
 void MiniBurps_LoadParams(const IniFile& ini, std::string_view section);
 void MiniBurps_Pause();
 void MiniBurps_Resume();
