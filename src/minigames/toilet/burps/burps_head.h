@@ -18,6 +18,7 @@ public:
     void setType(int type);
     BurpsHeadState state() const;
     bool isLit() const { return state() != BurpsHeadState::Silent; }
+    std::string identity() const override { return std::to_string(headType); }
 
     /// Holds it still behind the end panel, and lets it go again.
     void freeze();
