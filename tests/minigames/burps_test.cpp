@@ -149,7 +149,7 @@ TEST_F(Burps, TapsCountOnlyInThePlayersTurnAndTheBarRunsOnlyThen) {
     EXPECT_EQ(burps.sequence().size(), 2);
 }
 
-TEST_F(Burps, BonusTimeFlowsIntoTheBarFastestHalfwayAndNeverOverfillsIt) {
+TEST_F(Burps, BonusTimeFlowsIntoTheBarFastestHalfway) {
     const BurpsGameController& burps = enter();
     awaitTurn(burps);
     game.wait(7.5);
@@ -164,7 +164,6 @@ TEST_F(Burps, BonusTimeFlowsIntoTheBarFastestHalfwayAndNeverOverfillsIt) {
     }
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 0}));
     EXPECT_LT(burps.timeLeftOnBar(), BarFrames);
-
 }
 
 TEST_F(Burps, BonusTimeBeyondAFullBarIsLost) {

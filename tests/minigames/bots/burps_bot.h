@@ -38,9 +38,7 @@ private:
         }
     }
 
-    int guess() const {
-        return (lastTapped + 1 + static_cast<int>(answered) % 5) % BurpsGameController::HeadCount;
-    }
+    int guess() const { return (lastTapped + 1 + static_cast<int>(answered) % 5) % BurpsGameController::HeadCount; }
 
     std::vector<int> heard;
     std::array<bool, BurpsGameController::HeadCount> wasLit = {};

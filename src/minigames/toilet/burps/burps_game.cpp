@@ -45,9 +45,9 @@ int DrawNextHead(const std::vector<int>& sequence) {
 }
 
 void MiniBurps_LoadParams(const IniFile& ini, std::string_view section) {
-    ReadGameParams(ini, section,
-                   {{"scoreBonusTime", 24}, {"scoreBonusChain", 4}, {"gameLength", DefaultGameLength},
-                    {"rewardTime", 1.5}});
+    ReadGameParams(
+        ini, section,
+        {{"scoreBonusTime", 24}, {"scoreBonusChain", 4}, {"gameLength", DefaultGameLength}, {"rewardTime", 1.5}});
 }
 
 void MiniBurps_Pause() {
@@ -301,8 +301,8 @@ void BurpsGameController::DrawGC(Canvas& canvas) const {
     const GameStateText shown = isFollowRun ? Watch : gameStarted ? Repeat : Prepare;
     const double labelY = scoreLabel ? scoreLabel->y : 0;
     canvas.alignCentre();
-    draw_text_outline(canvas, {viewWidth() / 2, labelY + 0.6 * Sprite("spr_BtnMiniEnd").height()},
-                      txtGameState[shown], White, Magenta, StateTextSize);
+    draw_text_outline(canvas, {viewWidth() / 2, labelY + 0.6 * Sprite("spr_BtnMiniEnd").height()}, txtGameState[shown],
+                      White, Magenta, StateTextSize);
 }
 
 // A white rim, a magenta groove and the cyan time, which shrinks towards the middle as it runs out. The ink line
