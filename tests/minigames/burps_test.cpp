@@ -227,6 +227,22 @@ TEST_F(Burps, AWrongTapBurpsRedEndsTheTurnAndDrainsTheBarASecondLater) {
     EXPECT_TRUE(game.shows(GetText("t_burps#prepare"))) << "as before the start";
 }
 
+TEST_F(Burps, AnEmptyBarEndsTheRunWithWhatWasScored) {
+    const BurpsGameController& burps = enter();
+    awaitTurn(burps);
+    repeat(burps);
+    awaitTurn(burps);
+    const int score = burps.score();
+    const int bar = burps.timeLeftOnBar();
+    game.step(bar - 1);
+    EXPECT_TRUE(miniData->isRunning());
+    game.step();
+    EXPECT_FALSE(miniData->isRunning());
+    EXPECT_EQ(miniData->scoreCurrent, score);
+    game.wait(2);
+    EXPECT_EQ(burps.timeLeftOnBar(), 0) << "and the bar stays empty";
+}
+
 TEST_F(Burps, WithTheSoundOffNoHeadLightsUpButTapsStillCount) {
     game.startAsAdult();
     userData->soundEnabled = false;
