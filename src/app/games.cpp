@@ -10,6 +10,7 @@
 #include "minigames/rhythm/rhythm_game.h"
 #include "minigames/run/run_game.h"
 #include "minigames/toilet/alko2048/alko2048_game.h"
+#include "minigames/toilet/bar/bar_game.h"
 #include "minigames/toilet/beer_jump/beer_jump_game.h"
 #include "minigames/toilet/builder/builder_game.h"
 #include "minigames/toilet/ustawka/drive_game.h"
@@ -45,6 +46,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Gym_CatchProtein", room<CatchProteinController>("rm_CatchProtein", "spr_CatchProteinBackground"), HOOK(MiniCatchProtein_LoadParams), HOOK(MiniCatchProtein_Pause)},
         {"Toilet_Builder", room<BuilderGameController>("rm_Builder", "spr_BuilderBackground"), HOOK(MiniBuilder_LoadParams), HOOK(MiniBuilder_Pause)},
         {"Toilet_Ustawka", room<DriveGameController>("rm_Drive", "spr_DriveBackground"), HOOK(MiniUstawka_LoadParams), HOOK(MiniDrive_Pause)},
+        {"Toilet_Bar", room<BarController>("rm_Bar", "spr_BarBackground"), HOOK(MiniBar_LoadParams), HOOK(MiniBar_Pause)},
     };
     // clang-format on
     return games;
