@@ -1,5 +1,6 @@
 #include "core/mini_data.h"
 #include "harness/fakes.h"
+#include "minigames/bots/bar_bot.h"
 #include "minigames/toilet/bar/bar_game.h"
 #include "support/game.h"
 
@@ -206,6 +207,21 @@ TEST(Bar, AReturnFromTheBackgroundLetsTheRunGoOnAndTheBackKeyEndsIt) {
     EXPECT_FALSE(miniData->isRunning());
     EXPECT_FALSE(exists<BarItem>());
     EXPECT_TRUE(bar.isPause);
+}
+
+TEST(Bar, TenMinutesAtTheBarLeaveNothingBehind) {
+    // At a steady pace the bot drinks every beer, and the glasses go as fast as they come.
+    Game game;
+    const BarController& bar = enter(game, "acceleration=0\n");
+    BarBot bot;
+    ASSERT_EQ(bot.playFor(game, 60), 60);
+    const int settled = count<Instance>();
+    for (int minute = 1; minute < 10; ++minute) {
+        ASSERT_EQ(bot.playFor(game, 60), 60);
+        EXPECT_LE(count<Instance>(), settled + 4) << "after " << minute + 1 << " minutes";
+        EXPECT_LE(count<BarItem>(), 4);
+    }
+    EXPECT_GT(bar.score(), 100);
 }
 
 TEST(Bar, ParametersThatWouldStopTheCounterAreLoggedAndTakeTheirDefaults) {
