@@ -22,8 +22,8 @@ class BarBot : public Bot {
             const double left = glass.left() - travel;
             if (glass.fall || left + BarController::TippingPoint < game->drinkStart)
                 continue;
-            const bool inZone = left + BarController::TippingPoint > game->drinkStart + Margin &&
-                                left < game->drinkEnd - Margin;
+            const bool inZone =
+                left + BarController::TippingPoint > game->drinkStart + Margin && left < game->drinkEnd - Margin;
             if (inZone && glass.item_active && glass.item_type == BarItem::Kind::Beer && glass.serial() != lastTapped &&
                 tap(game->buttonDrink->position()))
                 lastTapped = glass.serial();

@@ -24,8 +24,9 @@ double readPositive(std::string_view key, double fallback) {
 } // namespace
 
 void MiniBar_LoadParams(const IniFile& ini, std::string_view section) {
-    ReadGameParams(ini, section,
-                   {{"startSpeedItems", 2}, {"distanceBeetweenItems", 200}, {"acceleration", 0.1}, {"animationSpeed", 1.5}});
+    ReadGameParams(
+        ini, section,
+        {{"startSpeedItems", 2}, {"distanceBeetweenItems", 200}, {"acceleration", 0.1}, {"animationSpeed", 1.5}});
 }
 
 void MiniBar_Pause() {
@@ -103,8 +104,8 @@ void BarController::onTimer(int slot) {
 
 void BarController::newGlass() {
     const Vec2 start = elementStart();
-    BarItem& glass = randomInt(0, 1) == 0 ? static_cast<BarItem&>(create<BarBeer>(start + BeerOffset))
-                                          : create<BarJuice>(start);
+    BarItem& glass =
+        randomInt(0, 1) == 0 ? static_cast<BarItem&>(create<BarBeer>(start + BeerOffset)) : create<BarJuice>(start);
     glass.depth = depth - 30;
     arm(NextGlass, distance / speedElements);
     speedElements += acceleration;

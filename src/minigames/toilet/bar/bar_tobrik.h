@@ -18,7 +18,7 @@ public:
     BarTobrik() : PlayerMini("spr_BarTobrik") {}
 
     Handle<BarController> ctrl;
-    bool drikBeer = false;       ///< The mug is in his hand.
+    bool drikBeer = false; ///< The mug is in his hand.
     BarItem::Look index_sprite = BarItem::Full;
 
     /// Starts the drinking, at that speed.
