@@ -20,7 +20,7 @@ BarController& enter(Game& game, const std::string& params = "") {
 template <typename Glass>
 Glass& serve(const BarController& bar, double left) {
     const bool isBeer = std::is_same_v<Glass, BarBeer>;
-    Glass& glass = create<Glass>(bar.elementStart() + (isBeer ? BarController::BeerOffset : Vec2{}));
+    Glass& glass = create<Glass>(Vec2(bar.elementStartX, bar.elementY) + (isBeer ? BarController::BeerOffset : Vec2{}));
     glass.x += left - glass.left();
     return glass;
 }

@@ -79,6 +79,8 @@ void BarController::onCreate() {
 
     const double w = viewWidth();
     const double h = viewHeight();
+    elementStartX = w + 100;
+    elementY = h / 2 + 10;
     barTable = create<BarTable>({w / 2 - 130, h / 2 + 10});
     barTable->depth = depth - 20;
     buttonDrink = create<BarButtonDrink>({w / 2, h * 0.8});
@@ -103,7 +105,7 @@ void BarController::onTimer(int slot) {
 }
 
 void BarController::newGlass() {
-    const Vec2 start = elementStart();
+    const Vec2 start = {elementStartX, elementY};
     BarItem& glass =
         randomInt(0, 1) == 0 ? static_cast<BarItem&>(create<BarBeer>(start + BeerOffset)) : create<BarJuice>(start);
     glass.depth = depth - 30;

@@ -50,7 +50,8 @@ public:
     Handle<BarButtonDrink> buttonDrink;
 
     /// Where a glass comes onto the counter: a juice there, a beer further left and higher.
-    Vec2 elementStart() const { return {viewWidth() + 100, viewHeight() / 2 + 10}; }
+    double elementStartX = 0;
+    double elementY = 0;
     static constexpr Vec2 BeerOffset = {-104, -90};
     /// Where the hero puts down an emptied glass.
     static double putDownX() { return viewWidth() / 2 - 144; }
