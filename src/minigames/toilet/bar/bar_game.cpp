@@ -33,12 +33,9 @@ void MiniBar_Pause() {
     StopGame();
 }
 
+// The stop hook clears the counter away, whichever way the run ends.
 void BtnMiniEndBar::onClick() {
-    if (miniData->gameTag.empty())
-        return;
-    if (auto* game = first<BarController>())
-        game->end();
-    else
+    if (!miniData->gameTag.empty())
         MiniGame_DataEnd();
 }
 
@@ -186,7 +183,6 @@ void BarController::end() {
     MiniGame_DataEnd();
 }
 
-// The stop hook's clean-up, whichever way the run ends.
 void BarController::onStop() {
     destroyAll<BarItem>();
     endGame = true;
