@@ -10,10 +10,11 @@
 #include "minigames/rhythm/rhythm_game.h"
 #include "minigames/run/run_game.h"
 #include "minigames/toilet/alko2048/alko2048_game.h"
+#include "minigames/toilet/bar/bar_game.h"
 #include "minigames/toilet/beer_jump/beer_jump_game.h"
 #include "minigames/toilet/builder/builder_game.h"
-#include "minigames/toilet/ustawka/drive_game.h"
 #include "minigames/toilet/burps/burps_game.h"
+#include "minigames/toilet/ustawka/drive_game.h"
 
 /// A hook under its own name.
 #define HOOK(function)                                                                                                 \
@@ -47,6 +48,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Toilet_Builder", room<BuilderGameController>("rm_Builder", "spr_BuilderBackground"), HOOK(MiniBuilder_LoadParams), HOOK(MiniBuilder_Pause)},
         {"Toilet_Ustawka", room<DriveGameController>("rm_Drive", "spr_DriveBackground"), HOOK(MiniUstawka_LoadParams), HOOK(MiniDrive_Pause)},
         {"Toilet_Burps", room<BurpsGameController>("rm_Burps", "spr_BurpsBackground"), HOOK(MiniBurps_LoadParams), HOOK(MiniBurps_Pause), HOOK(MiniBurps_Resume)},
+        {"Toilet_Bar", room<BarController>("rm_Bar", "spr_BarBackground"), HOOK(MiniBar_LoadParams), HOOK(MiniBar_Pause)},
     };
     // clang-format on
     return games;

@@ -1,6 +1,7 @@
 #include "minigames/all_games.h"
 
 #include "minigames/bots/alko2048_bot.h"
+#include "minigames/bots/bar_bot.h"
 #include "minigames/bots/barbell_curl_bot.h"
 #include "minigames/bots/beer_jump_bot.h"
 #include "minigames/bots/builder_bot.h"
@@ -43,6 +44,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Toilet_Builder", playedBy<BuilderBot>},
         {"Toilet_Ustawka", playedBy<DriveBot>},
         {"Toilet_Burps", playedBy<BurpsBot>},
+        {"Toilet_Bar", playedBy<BarBot>, OnReturn::GoesOn},
     };
     // clang-format on
 }
