@@ -14,6 +14,7 @@
 #include "minigames/toilet/beer_jump/beer_jump_game.h"
 #include "minigames/toilet/builder/builder_game.h"
 #include "minigames/toilet/burps/burps_game.h"
+#include "minigames/toilet/hill_drive/hill_drive_game.h"
 #include "minigames/toilet/ustawka/drive_game.h"
 
 /// A hook under its own name.
@@ -49,6 +50,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Toilet_Ustawka", room<DriveGameController>("rm_Drive", "spr_DriveBackground"), HOOK(MiniUstawka_LoadParams), HOOK(MiniDrive_Pause)},
         {"Toilet_Burps", room<BurpsGameController>("rm_Burps", "spr_BurpsBackground"), HOOK(MiniBurps_LoadParams), HOOK(MiniBurps_Pause), HOOK(MiniBurps_Resume)},
         {"Toilet_Bar", room<BarController>("rm_Bar", "spr_BarBackground"), HOOK(MiniBar_LoadParams), HOOK(MiniBar_Pause)},
+        {"Toilet_HillDrive", room<HillDriveGameController>("rm_HillDrive", "spr_HillDriveSky"), HOOK(MiniHillDrive_LoadParams), HOOK(MiniHillDrive_Pause)},
     };
     // clang-format on
     return games;

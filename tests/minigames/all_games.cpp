@@ -9,6 +9,7 @@
 #include "minigames/bots/catch_protein_bot.h"
 #include "minigames/bots/chin_up_bot.h"
 #include "minigames/bots/drive_bot.h"
+#include "minigames/bots/hill_drive_bot.h"
 #include "minigames/bots/jumping_rope_bot.h"
 #include "minigames/bots/make_cocktail_bot.h"
 #include "minigames/bots/military_press_bot.h"
@@ -45,6 +46,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Toilet_Ustawka", playedBy<DriveBot>},
         {"Toilet_Burps", playedBy<BurpsBot>},
         {"Toilet_Bar", playedBy<BarBot>, OnReturn::GoesOn},
+        {"Toilet_HillDrive", playedBy<HillDriveBot>},
     };
     // clang-format on
 }
