@@ -17,7 +17,7 @@ public:
 
 private:
     /// Below the horizon, a car this far down will be on him before he has crossed its lane.
-    static constexpr double CloseDistance = 330;
+    static constexpr double CloseDistance = 180;
 
     void think() override {
         const HillDriveGameController& game = *first<HillDriveGameController>();

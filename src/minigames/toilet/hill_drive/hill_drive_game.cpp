@@ -252,14 +252,49 @@ void HillDriveGameController::moveEnemyCars() {
         if (HillDriveApproachStep(*car, enemyCar.get(), isEnemyCarVisible, rule, state.view, state.shift())) {
             const double r = randomReal(0, randomEnemyCarMax);
             const int lane = r < 10 ? 0 : (r < 20 ? 2 : 1);
+            HillDriveEnemyCar& previous = *enemyCar;
             enemyCar = create<HillDriveEnemyCar>({laneStartX(lane), enemyCarBeginY}, lane,
                                                  Sprite(randomElement(CarPictures)));
             enemyCarId = lane;
+            enemyCar->riseDelay = delayToPass(previous, *enemyCar);
         }
         // Gone past the bottom of the screen, it plays no further part.
         if (car->bounds().top > state.view.H)
             car->destroy();
     }
+}
+
+int HillDriveGameController::delayToPass(const HillDriveEnemyCar& previous, const HillDriveEnemyCar& next) const {
+    // A hero who has kept to a side lane while a car came down the middle has nowhere else to go when the next car
+    // takes his lane: it must leave him time to slip in behind the first.
+    if (previous.lane != 1 || next.lane == 1)
+        return 0;
+    const HillDriveRoad& state = *road;
+    const HillDriveView& view = state.view;
+    const double heroTop = tobrikCarIns->bounds().top;
+    const double groundScale = 1 / view.ground();
+    constexpr int Horizon = 60 * 60;
+
+    int cleared = 0; // Frames until the first has left the screen.
+    for (double y = previous.y, speed = previous.tSpd; cleared < Horizon; ++cleared) {
+        speed += 0.2;
+        y += speed;
+        if (y - (0.2 + (y - view.horizon()) * groundScale) * previous.sprite().height() > view.H)
+            break;
+    }
+    int arrives = 0; // Frames until the next reaches the hero.
+    const double downward = -std::sin(radians(laneHeading(next.lane)));
+    bool hasRisen = false;
+    for (double y = next.y, speed = 0; arrives < Horizon && y < heroTop; ++arrives) {
+        hasRisen = hasRisen || y <= view.horizon();
+        if (!hasRisen) {
+            y -= state.enemyCarVSpd;
+        } else {
+            speed = y < view.horizon() + enemyCarSpaceY ? state.enemyCarSpd : speed + 0.2;
+            y += std::max(speed * downward, 0.1);
+        }
+    }
+    return std::max(0, FramesToSlipIn - (arrives - cleared));
 }
 
 void HillDriveGameController::keepDepths() {

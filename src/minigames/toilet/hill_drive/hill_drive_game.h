@@ -65,6 +65,9 @@ bool HillDriveCarsTouch(const Instance& one, const Instance& other);
 class HillDriveGameController : public MiniGameController {
 public:
     static constexpr int Lanes = 3;
+    /// The least time, in frames, between the middle lane's car leaving the screen and the next car reaching the
+    /// hero in a side lane: enough for a hero in that side lane to see the way clear and slip into the middle.
+    static constexpr int FramesToSlipIn = 30;
 
     double saveAlarm0 = 5;
     double spdInc = 0.1;
@@ -108,6 +111,8 @@ private:
     void keepDepths();
     void puffExhaust();
     void crash();
+    /// Frames that a new car must wait so that the hero can get round the car before it.
+    int delayToPass(const HillDriveEnemyCar& previous, const HillDriveEnemyCar& next) const;
 
     std::optional<HillDriveRoad> road;
 };

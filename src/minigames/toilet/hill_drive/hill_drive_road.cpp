@@ -87,7 +87,8 @@ bool HillDriveApproachStep(HillDriveApproaching& item, HillDriveApproaching* lea
     item.tSpd += Acceleration;
     if (leader) {
         if (leader->y > horizon && !isLeaderVisible) {
-            leader->tSpd = rule.riseSpeed;
+            leader->tSpd = leader->riseDelay > 0 ? 0 : rule.riseSpeed;
+            leader->riseDelay = std::max(0, leader->riseDelay - 1);
             leader->direction = 90;
             // It rises at the size it will have at the horizon, so that it doesn't jump there.
             leader->scale = uniform(rule.baseScale);

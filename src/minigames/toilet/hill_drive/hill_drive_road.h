@@ -71,6 +71,7 @@ public:
     double tX = 0;   ///< Its position before the steering shift.
     double tY = 0;
     double direction = 90; ///< Its heading.
+    int riseDelay = 0;     ///< Frames that it waits at the waiting line before it rises.
 
     /// Moves it along its heading, and places it on the shifted road.
     void advance(double shift);
