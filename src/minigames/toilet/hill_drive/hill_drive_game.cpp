@@ -250,9 +250,8 @@ void HillDriveGameController::moveEnemyCars() {
         cars.push_back(&car);
     for (HillDriveEnemyCar* car : cars) {
         if (HillDriveApproachStep(*car, enemyCar.get(), isEnemyCarVisible, rule, state.view, state.shift())) {
-            const double r = randomReal(0, randomEnemyCarMax);
-            const int lane = r < 10 ? 0 : (r < 20 ? 2 : 1);
             HillDriveEnemyCar& previous = *enemyCar;
+            const int lane = drawLane(previous);
             enemyCar = create<HillDriveEnemyCar>({laneStartX(lane), enemyCarBeginY}, lane,
                                                  Sprite(randomElement(CarPictures)));
             enemyCarId = lane;
@@ -262,6 +261,18 @@ void HillDriveGameController::moveEnemyCars() {
         if (car->bounds().top > state.view.H)
             car->destroy();
     }
+}
+
+int HillDriveGameController::drawLane(const HillDriveEnemyCar& previous) const {
+    const double r = randomReal(0, randomEnemyCarMax);
+    const int lane = r < 10 ? 0 : (r < 20 ? 2 : 1);
+    // A lane stays open: with cars in the other two still to pass the hero, the new one follows the last.
+    std::array<bool, Lanes> isTaken = {};
+    isTaken[lane] = true;
+    for (const HillDriveEnemyCar& car : all<HillDriveEnemyCar>())
+        if (car.bounds().top <= road->view.H)
+            isTaken[car.lane] = true;
+    return std::ranges::count(isTaken, true) == Lanes ? previous.lane : lane;
 }
 
 int HillDriveGameController::delayToPass(const HillDriveEnemyCar& previous, const HillDriveEnemyCar& next) const {
@@ -294,7 +305,8 @@ int HillDriveGameController::delayToPass(const HillDriveEnemyCar& previous, cons
             y += std::max(speed * downward, 0.1);
         }
     }
-    return std::max(0, FramesToSlipIn - (arrives - cleared));
+    // With a few frames to spare for a speed-up on the way.
+    return std::max(0, FramesToSlipIn + 4 - (arrives - cleared));
 }
 
 void HillDriveGameController::keepDepths() {

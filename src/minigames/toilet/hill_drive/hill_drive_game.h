@@ -111,6 +111,8 @@ private:
     void keepDepths();
     void puffExhaust();
     void crash();
+    /// The lane of the next car.
+    int drawLane(const HillDriveEnemyCar& previous) const;
     /// Frames that a new car must wait so that the hero can get round the car before it.
     int delayToPass(const HillDriveEnemyCar& previous, const HillDriveEnemyCar& next) const;
 

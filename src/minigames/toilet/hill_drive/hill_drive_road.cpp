@@ -88,7 +88,8 @@ bool HillDriveApproachStep(HillDriveApproaching& item, HillDriveApproaching* lea
     if (leader) {
         if (leader->y > horizon && !isLeaderVisible) {
             leader->tSpd = leader->riseDelay > 0 ? 0 : rule.riseSpeed;
-            leader->riseDelay = std::max(0, leader->riseDelay - 1);
+            if (&item == leader)
+                leader->riseDelay = std::max(0, leader->riseDelay - 1);
             leader->direction = 90;
             // It rises at the size it will have at the horizon, so that it doesn't jump there.
             leader->scale = uniform(rule.baseScale);
