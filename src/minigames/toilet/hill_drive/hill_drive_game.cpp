@@ -22,6 +22,7 @@ constexpr double LaneSpread = 0.05;  ///< Of the view's width, between two lanes
 constexpr double CabinShare = 0.45;  ///< Of a car's height, from the top.
 constexpr double CabinInset = 0.17;  ///< Of a car's width, on either side of the cabin.
 constexpr double HiddenDepth = 1000; ///< Behind the road.
+constexpr double BumDepth = -900;    ///< In front of the cars.
 
 } // namespace
 
@@ -81,7 +82,7 @@ void HillDriveEnemyCar::onCreate() {
 
 void HillDriveBum::onCreate() {
     setSprite("spr_HillDriveBum");
-    depth = -900;
+    depth = BumDepth;
     visible = false;
     animationSpeed = 0;
 }
@@ -322,6 +323,8 @@ void HillDriveGameController::keepDepths() {
             nearest = std::min(nearest, lamp.depth);
         car.depth = nearest - 1;
         smoke->depth = car.depth - 1;
+        // On a tall display the road reaches further down, and so do the depths of what comes along it.
+        bum->depth = std::min(BumDepth, smoke->depth - 2);
     }
     depth = car.depth - 1;
 }
