@@ -142,7 +142,9 @@ void HillDriveGameController::onCreate() {
     bum = create<HillDriveBum>({view.W / 2, view.H - 100});
     crushSmoke = create<HillDriveCrashSmoke>({view.W / 2, view.H - 150});
     road->createDashes();
-    AddSideTouchKeys();
+    leftKey = Rect::at({0, viewCentre().y}, viewSize() / 2);
+    rightKey = Rect::at(viewCentre(), viewSize() / 2);
+    AddSideTouchKeys(leftKey);
     enemyCar = create<HillDriveEnemyCar>({laneStartX(1), enemyCarBeginY}, 1, Sprite("spr_HillDriveEnemyCar"));
 
     scoreLabel->colFront = White;

@@ -85,6 +85,7 @@ public:
     Handle<HillDriveSmoke> smoke;
     Handle<HillDriveBum> bum;
     Handle<HillDriveCrashSmoke> crushSmoke;
+    Rect leftKey, rightKey; ///< The lower quarters of the screen, which act as the arrow keys.
 
     int currentTime() const { return score(); }
     const HillDriveRoad& track() const { return *road; }
