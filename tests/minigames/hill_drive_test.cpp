@@ -107,6 +107,9 @@ TEST(HillDrive, SteersByTheLatestKeyAndOnlyWhileItRuns) {
     game.keyDown(Key::Left);
     game.step(4);
     EXPECT_LT(drive.track().shift(), 0) << "the road slides right";
+    EXPECT_TRUE(audio().isPlaying("snd_HillDriveDrift"));
+    EXPECT_EQ(drive.tobrikCarIns->frame(), HillDriveTobrikCar::Turning);
+    EXPECT_LT(drive.tobrikCarIns->scale.x, 0) << "turning left is turning right mirrored";
     game.keyDown(Key::Right);
     const double turned = drive.track().shift();
     game.step(4);
@@ -118,7 +121,16 @@ TEST(HillDrive, SteersByTheLatestKeyAndOnlyWhileItRuns) {
     EXPECT_FALSE(drive.isLeftPress || drive.isRightPress) << "left is still held, but was pressed earlier";
     EXPECT_EQ(drive.track().shift(), released);
     EXPECT_EQ(drive.tobrikCarIns->frame(), HillDriveTobrikCar::Straight);
+    EXPECT_FALSE(audio().isPlaying("snd_HillDriveDrift"));
     game.keyUp(Key::Left);
+
+    // A finger on the lower right quarter of the screen is the right arrow key.
+    game.press({viewWidth() - 100, viewHeight() - 100});
+    game.step(2);
+    EXPECT_TRUE(drive.isRightPress);
+    game.release();
+    game.step();
+    EXPECT_FALSE(drive.isRightPress);
 
     // Held to either end, the road still covers the screen, and stops a step short of where it no longer would.
     const HillDriveView& view = drive.track().view;
