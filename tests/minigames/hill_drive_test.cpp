@@ -197,7 +197,8 @@ TEST(HillDrive, ACrashNeedsThePicturesToMeet) {
     } cases[] = {
         {"its bumper on his roof", {heroBox.centre().x, heroBox.top + overlap}, true},
         {"its bumper beside his roof, over his empty corner",
-         {heroBox.right + otherBox.width() / 2 - overlap, heroBox.top + overlap}, false},
+         {heroBox.right + otherBox.width() / 2 - overlap, heroBox.top + overlap},
+         false},
         {"its wheel against his side", {heroBox.right + otherBox.width() / 2 - overlap, heroBox.bottom}, true},
         {"beside him", {heroBox.right + otherBox.width() / 2 + overlap, heroBox.bottom}, false},
     };

@@ -46,8 +46,7 @@ private:
             const bool goalIsFree = nearest[goal] < 0;
             const double distance = std::abs(laneShift(lane) - ahead);
             const double goalDistance = std::abs(laneShift(goal) - ahead);
-            if (isFree != goalIsFree ? isFree
-                                     : (isFree ? distance < goalDistance : nearest[lane] < nearest[goal]))
+            if (isFree != goalIsFree ? isFree : (isFree ? distance < goalDistance : nearest[lane] < nearest[goal]))
                 goal = lane;
         }
         // A car about to pass in a lane on the way is waited for, unless one is about to arrive here too.

@@ -255,8 +255,8 @@ void HillDriveGameController::moveEnemyCars() {
         if (HillDriveApproachStep(*car, enemyCar.get(), isEnemyCarVisible, rule, state.view, state.shift())) {
             HillDriveEnemyCar& previous = *enemyCar;
             const int lane = drawLane(previous);
-            enemyCar = create<HillDriveEnemyCar>({laneStartX(lane), enemyCarBeginY}, lane,
-                                                 Sprite(randomElement(CarPictures)));
+            enemyCar =
+                create<HillDriveEnemyCar>({laneStartX(lane), enemyCarBeginY}, lane, Sprite(randomElement(CarPictures)));
             enemyCarId = lane;
             enemyCar->riseDelay = delayToPass(previous, *enemyCar);
         }

@@ -26,8 +26,12 @@ constexpr double WaitingDepth = -100;
 HillDriveView HillDriveView::measure() {
     const Sprite road("spr_HillDriveBackground");
     const Sprite dash("spr_HillDriveRoadLine");
-    return {viewWidth(), viewHeight(),  road.width(),
-            road.height(), dash.width(), dash.height(),
+    return {viewWidth(),
+            viewHeight(),
+            road.width(),
+            road.height(),
+            dash.width(),
+            dash.height(),
             Sprite("spr_HillDriveEnemyCar").height()};
 }
 

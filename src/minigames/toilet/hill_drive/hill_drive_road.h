@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 
+#include <algorithm>
 #include <array>
 
 // The road of the hill drive: a flat road picture in a simple perspective, lane dashes that fall from the horizon,
@@ -20,8 +21,8 @@ struct HillDriveView {
 
     /// The top edge of the road picture.
     double horizon() const { return H - 2 * Bh; }
-    /// From the horizon to the hero's car at the bottom.
-    double ground() const { return 2 * Bh; }
+    /// From the horizon to the hero's car at the bottom; never 0, which everything is scaled by.
+    double ground() const { return std::max(2 * Bh, 1.0); }
     /// Where lamps and cars wait, hidden behind the road, before they come over the crest.
     double waitingLine(double Ch) const { return horizon() + Ch + 20; }
     /// How far the road picture may go either way and still cover the screen.
@@ -209,7 +210,7 @@ private:
 
 /// The approach of a side's lamps or of the enemy cars, with the values that tell them apart.
 struct HillDriveApproach {
-    double baseScale = 0.2;  ///< At the horizon; one more at the bottom of the screen.
+    double baseScale = 0.2; ///< At the horizon; one more at the bottom of the screen.
     double leadHeading = 270;
     double riseSpeed = 3;
     double leadSpeed = 3;
