@@ -327,6 +327,8 @@ void HillDriveGameController::keepDepths() {
         smoke->depth = car.depth - 1;
         // On a tall display the road reaches further down, and so do the depths of what comes along it.
         bum->depth = std::min(BumDepth, smoke->depth - 2);
+        // The wreck smokes from just behind the hero's car, over whatever hit it.
+        crushSmoke->depth = car.depth + 0.5;
     }
     depth = car.depth - 1;
 }
