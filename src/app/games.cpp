@@ -15,6 +15,7 @@
 #include "minigames/toilet/builder/builder_game.h"
 #include "minigames/toilet/burps/burps_game.h"
 #include "minigames/toilet/hill_drive/hill_drive_game.h"
+#include "minigames/toilet/snowfight/snowfight_game.h"
 #include "minigames/toilet/ustawka/drive_game.h"
 
 /// A hook under its own name.
@@ -51,6 +52,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Toilet_Burps", room<BurpsGameController>("rm_Burps", "spr_BurpsBackground"), HOOK(MiniBurps_LoadParams), HOOK(MiniBurps_Pause), HOOK(MiniBurps_Resume)},
         {"Toilet_Bar", room<BarController>("rm_Bar", "spr_BarBackground"), HOOK(MiniBar_LoadParams), HOOK(MiniBar_Pause)},
         {"Toilet_HillDrive", room<HillDriveGameController>("rm_HillDrive", "spr_HillDriveSky"), HOOK(MiniHillDrive_LoadParams), HOOK(MiniHillDrive_Pause)},
+        {"Toilet_Snowfight", room<SnowfightGameController>("rm_Snowfight"), HOOK(MiniSnowfight_LoadParams), HOOK(MiniSnowfight_Pause)},
     };
     // clang-format on
     return games;

@@ -16,6 +16,7 @@
 #include "minigames/bots/punching_bag_bot.h"
 #include "minigames/bots/rhythm_bot.h"
 #include "minigames/bots/run_bot.h"
+#include "minigames/bots/snowfight_bot.h"
 
 namespace tobrik {
 
@@ -47,6 +48,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Toilet_Burps", playedBy<BurpsBot>},
         {"Toilet_Bar", playedBy<BarBot>, OnReturn::GoesOn},
         {"Toilet_HillDrive", playedBy<HillDriveBot>},
+        {"Toilet_Snowfight", playedBy<SnowfightBot>},
     };
     // clang-format on
 }
