@@ -120,11 +120,15 @@ TEST_F(Snowfight, AHitIsWorthMoreWithFewerBallsLeftAndEarlierInTheEnemysLife) {
         double least;
         double most;
     } cases[] = {
-        {7, 1, 26, 46.8},     // a 1, l 3
-        {3, 2, 33, 55.9},     // a 2, l 2
-        {0, 6, 29.5, 51.35},  // a 3.5, l 1
-        {6.5, 1, 26, 46.8},   // a fraction below 1 counts as 1
-        {7, -1, 5, 5},        {4, -1, 7.5, 7.5}, {0, -1, 17.5, 17.5},
+        // The stock's factor times the enemy's, times 7, plus 5 to 15, times 1 to 1.3.
+        {7, 1, 26, 46.8},    // 1 x 3: a full stock, his first stand
+        {3, 2, 33, 55.9},    // 2 x 2: his first wind-up
+        {0, 6, 29.5, 51.35}, // 3.5 x 1: an empty stock, later in his life
+        {6.5, 1, 26, 46.8},  // half a ball short counts as a full stock
+        // Five times the stock's factor.
+        {7, -1, 5, 5},
+        {4, -1, 7.5, 7.5},
+        {0, -1, 17.5, 17.5},
     };
     for (const auto& [stock, phaseCount, least, most] : cases) {
         SCOPED_TRACE(fmt::format("{} balls, {} phases", stock, phaseCount));

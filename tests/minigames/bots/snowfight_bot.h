@@ -16,8 +16,7 @@ class SnowfightBot : public Bot {
     void think() override {
         ++frame;
         const SnowfightGameController& game = *first<SnowfightGameController>();
-        if (game.gameState != SnowfightGameController::Playing || game.bonusActive || game.snowballs < 1 ||
-            !canTap())
+        if (game.gameState != SnowfightGameController::Playing || game.bonusActive || game.snowballs < 1 || !canTap())
             return;
         if (aimAtEnemy(game, SnowfightPhaseKind::WindingUp, 1))
             return;

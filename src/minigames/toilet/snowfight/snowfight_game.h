@@ -103,8 +103,8 @@ enum class SnowfightPhaseKind { Rising = 0, Standing = 1, WindingUp = 2, Throwin
 /// What an enemy is doing, and for how long it has and will.
 struct SnowfightPhase {
     SnowfightPhaseKind phase = SnowfightPhaseKind::Rising;
-    int elapsed = 0;       ///< Frames.
-    double duration = 0;   ///< Frames.
+    int elapsed = 0;     ///< Frames.
+    double duration = 0; ///< Frames.
 };
 
 /// The ball that an enemy holds while winding up.
