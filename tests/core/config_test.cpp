@@ -7,6 +7,9 @@
 #include "harness/shortcuts.h"
 #include "support/game.h"
 
+#include <map>
+#include <set>
+
 using namespace tobrik;
 
 namespace {
@@ -99,17 +102,32 @@ TEST_F(ConfigTest, OnlyListedKeysThatTheLanguageHoldsAreLoaded) {
     EXPECT_EQ(GetText("a#absent"), "undefined");
 }
 
-TEST_F(ConfigTest, BothLanguagesHoldEveryListedText) {
+TEST_F(ConfigTest, BothLanguagesHoldExactlyTheListedTexts) {
     game.step(0);
+    using Keys = std::map<std::string, std::set<std::string>>;
     const auto index = *IniFile::load(dataPath("lang\\common.lang"));
+    Keys listed;
+    for (const std::string& section : index.numbered("modules", "el_")) {
+        const auto keys = index.numbered(section, "el_");
+        listed[section].insert(keys.begin(), keys.end());
+    }
+    EXPECT_GT(listed.size(), 10u);
+
     for (const std::string locale : {"en_US", "pl_PL"}) {
         const auto language = *IniFile::load(dataPath("lang\\" + locale + ".lang"));
-        for (const std::string& section : index.numbered("modules", "el_")) {
-            const auto listed = index.numbered(section, "el_");
-            EXPECT_EQ(language.keys(section).size(), listed.size()) << locale << " " << section;
-            for (const std::string& key : listed)
+        Keys held;
+        for (const std::string& section : language.sections()) {
+            const auto keys = language.keys(section);
+            held[section].insert(keys.begin(), keys.end());
+        }
+        // Section by section, so that a failure names the few keys that differ.
+        for (const auto& [section, keys] : listed) {
+            EXPECT_EQ(held[section], keys) << locale << " [" << section << "]";
+            for (const std::string& key : keys)
                 EXPECT_NE(language.text(section, key), "") << locale << " " << section << "#" << key;
         }
+        for (const auto& [section, keys] : held)
+            EXPECT_TRUE(listed.contains(section)) << locale << " [" << section << "] is not in the index";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ini.h"
 #include "harness/harness.h"
+#include "services/achievement_table.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,15 @@ protected:
 
     static IniFile load(const std::string& name) { return IniFile::load(dataPath(name + ".ini")).value(); }
     static IniFile models(const std::string& category) { return load("model\\wardrobe\\" + category); }
+    /// The highest target of the achievements of that group.
+    static int target(const std::string& group) {
+        int highest = 0;
+        for (const std::string& tag : load("model\\achievements\\tags").numbered("tags", "el_"))
+            if (const auto achievement = tobrik::AchievementsData(tag, IniFile()); achievement.group == group)
+                highest = std::max(highest, achievement.target);
+        EXPECT_GT(highest, 0) << group;
+        return highest;
+    }
 
     harness::Harness game{{.rooms = {{"empty"}}}};
 };
@@ -68,11 +78,10 @@ TEST_F(WardrobeStock, EveryAchievementCanBeEarnedWhateverIsBoughtFirst) {
             if (key.starts_with("part_"))
                 pieces.insert(outfits.text(id, key));
     }
-    EXPECT_GE(outfitsOnSale, 9);
+    EXPECT_GE(outfitsOnSale, target("ach_outfit"));
 
-    const std::map<std::string, int> targets{{"chest", 30}, {"legs", 25}, {"feet", 10}, {"head", 10}, {"trinket", 20}};
     int total = 0;
-    for (const auto& [part, target] : targets) {
+    for (const std::string part : {"chest", "legs", "feet", "head", "trinket"}) {
         const IniFile items = models(part);
         int soldSingly = 0;
         for (const std::string& id : items.sections()) {
@@ -80,10 +89,10 @@ TEST_F(WardrobeStock, EveryAchievementCanBeEarnedWhateverIsBoughtFirst) {
             EXPECT_EQ(outfits.text(items.text(id, "outfit"), "part_" + part) == id, pieces.contains(id)) << id;
             soldSingly += items.integer(id, "price") > 0 && !pieces.contains(id);
         }
-        EXPECT_GE(soldSingly, target) << part;
+        EXPECT_GE(soldSingly, target("ach_" + part)) << part;
         total += soldSingly;
     }
-    EXPECT_GE(total, 100);
+    EXPECT_GE(total, target("ach_cloth"));
 }
 
 } // namespace
