@@ -141,9 +141,12 @@ TEST_F(ShippedData, ShopPagesDailyGiftsAndLevelRewardsNameItemsThatAreSold) {
         models[inventory] = load("model\\consumables\\" + inventory + ".ini");
 
     std::map<std::string, std::set<std::string>> listed;
+    std::map<std::string, int> tabs;
     const auto pages = shopPages();
     EXPECT_EQ(pages.size(), 8u);
     for (const auto& [page, inventory] : pages) {
+        // An item's page is the tab it is sold on, counted from 1, which the eating achievements count by.
+        const int tab = ++tabs[inventory];
         const std::string file = "panels\\pages\\" + page + ".ini";
         const IniFile grid = load(file);
         EXPECT_TRUE(FindElementClass(grid.text("grid", "element_index"))) << file;
@@ -151,6 +154,7 @@ TEST_F(ShippedData, ShopPagesDailyGiftsAndLevelRewardsNameItemsThatAreSold) {
         EXPECT_FALSE(ids.empty()) << file;
         for (const std::string& id : ids) {
             EXPECT_TRUE(models[inventory].hasSection(id)) << file << " names " << id;
+            EXPECT_EQ(models[inventory].integer(id, "page"), tab) << file << " " << id;
             EXPECT_TRUE(listed[inventory].insert(id).second) << id << " is on two pages";
         }
     }
