@@ -233,6 +233,7 @@ TEST_F(ShippedData, LayoutsNameElementsGridsAndPicturesThatExist) {
 }
 
 TEST_F(ShippedData, EveryTileOpensABuiltGameWithItsPictureOrIsListedAsUnbuilt) {
+    const IniFile params = load("model\\games\\params.ini");
     std::set<std::string> tags;
     for (const Tile& tile : tiles()) {
         SCOPED_TRACE(tile.file);
@@ -245,9 +246,17 @@ TEST_F(ShippedData, EveryTileOpensABuiltGameWithItsPictureOrIsListedAsUnbuilt) {
         if (game == MiniGames().end())
             continue;
         EXPECT_EQ(game->room.name, tile.room);
+        // The run finds the hooks by these names, made from the tag and from the room.
+        const std::string stem = tile.tag.substr(tile.tag.find('_') + 1);
+        EXPECT_EQ(game->loadParams.name, "Mini" + stem + "_LoadParams");
+        EXPECT_EQ(game->pause.name, "Mini" + tile.room.substr(3) + "_Pause");
         EXPECT_TRUE(game->loadParams.function && game->pause.function);
-        EXPECT_TRUE(game->loadParams.name.starts_with("Mini") && game->pause.name.starts_with("Mini"));
+        EXPECT_TRUE(!game->resume.function || game->resume.name == "Mini" + tile.room.substr(3) + "_Resume");
+        EXPECT_TRUE(params.hasSection(tile.tag)) << tile.tag << " has no parameters";
     }
+    EXPECT_EQ(tags.size(), 18u);
+    const auto boards = load("cfg_services.ini").keys("leaderboards");
+    EXPECT_EQ(std::set(boards.begin(), boards.end()), tags) << "a leaderboard for every game, and only those";
     for (const std::string& unbuilt : UnbuiltGames)
         EXPECT_TRUE(tags.contains(unbuilt)) << unbuilt << " has no tile to wait for";
     for (const MiniGame& game : MiniGames())
