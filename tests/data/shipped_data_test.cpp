@@ -10,9 +10,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace tobrik {
 namespace {
@@ -315,8 +316,8 @@ TEST_F(ShippedData, EveryAchievementIsCountedByTheGameAndItsTargetCanBeReached) 
         });
     };
 
-    // How each group is counted, and whether its target can be reached. The wardrobe's groups are counted when a
-    // garment is bought, and its stock is weighed against their targets in the wardrobe's own test.
+    // How each group is counted, and whether its target can be reached. A garment counts for its part when it is
+    // bought; whether enough are sold for each target is the wardrobe's own test.
     const std::map<std::string, std::function<bool()>> groups = {
         {"ach_runs", [&] { return counted("ach_runs") && !playedIn.empty(); }},
         {"ach_runs_gym", [&] { return code.find("\"ach_runs_gym\"") != std::string::npos && playedIn["Gym"]; }},
@@ -330,11 +331,11 @@ TEST_F(ShippedData, EveryAchievementIsCountedByTheGameAndItsTargetCanBeReached) 
         {"ach_eat_p4", [&] { return onSale(fridge, 4) > 0; }},
         {"ach_cloth", [&] { return counted("ach_cloth"); }},
         {"ach_outfit", [&] { return counted("ach_outfit"); }},
-        {"ach_chest", [] { return true; }},
-        {"ach_legs", [] { return true; }},
-        {"ach_feet", [] { return true; }},
-        {"ach_head", [] { return true; }},
-        {"ach_trinket", [] { return true; }},
+        {"ach_chest", [&] { return onSale(load("model\\wardrobe\\chest.ini"), 0) > 0; }},
+        {"ach_legs", [&] { return onSale(load("model\\wardrobe\\legs.ini"), 0) > 0; }},
+        {"ach_feet", [&] { return onSale(load("model\\wardrobe\\feet.ini"), 0) > 0; }},
+        {"ach_head", [&] { return onSale(load("model\\wardrobe\\head.ini"), 0) > 0; }},
+        {"ach_trinket", [&] { return onSale(load("model\\wardrobe\\trinket.ini"), 0) > 0; }},
         {"ach_cloth_naked", [&] { return counted("ach_cloth_naked"); }},
         {"ach_photo_share", [&] { return counted("ach_photo_share"); }},
         {"ach_our_games", [&] { return counted("ach_our_games"); }},
@@ -343,8 +344,18 @@ TEST_F(ShippedData, EveryAchievementIsCountedByTheGameAndItsTargetCanBeReached) 
     };
     EXPECT_NE(code.find("AchievementsInc(\"ach_eat_\" + page)"), std::string::npos);
     EXPECT_NE(code.find("AchievementsInc(\"ach_\" + modelId.substr("), std::string::npos);
+    EXPECT_NE(code.find("AchievementsInc(fmt::format(\"ach_lvlup_{}\""), std::string::npos);
 
-    ASSERT_EQ(gameData->achievs.size(), 103u);
+    // The names, and the ids with the game service, are kept for exactly the tags in play.
+    const auto tagList = load("model\\achievements\\tags.ini").numbered("tags", "el_");
+    const std::set<std::string> tags(tagList.begin(), tagList.end());
+    const IniFile info = load("model\\achievements\\info.ini");
+    const auto& named = info.sections();
+    const auto ids = load("cfg_services.ini").keys("achievements");
+    EXPECT_EQ(std::set(named.begin(), named.end()), tags);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()), tags);
+
+    ASSERT_EQ(gameData->achievs.size(), tags.size());
     for (const auto& [tag, achievement] : gameData->achievs) {
         if (achievement.group.starts_with("ach_lvlup_")) {
             // Counted on reaching a level of five or a multiple of ten.
