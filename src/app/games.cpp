@@ -16,6 +16,7 @@
 #include "minigames/toilet/burps/burps_game.h"
 #include "minigames/toilet/hill_drive/hill_drive_game.h"
 #include "minigames/toilet/snowfight/snowfight_game.h"
+#include "minigames/toilet/tobrik_man/tobrik_man_game.h"
 #include "minigames/toilet/ustawka/drive_game.h"
 
 /// A hook under its own name.
@@ -53,6 +54,7 @@ const std::vector<MiniGame>& MiniGames() {
         {"Toilet_Bar", room<BarController>("rm_Bar", "spr_BarBackground"), HOOK(MiniBar_LoadParams), HOOK(MiniBar_Pause)},
         {"Toilet_HillDrive", room<HillDriveGameController>("rm_HillDrive", "spr_HillDriveSky"), HOOK(MiniHillDrive_LoadParams), HOOK(MiniHillDrive_Pause)},
         {"Toilet_Snowfight", room<SnowfightGameController>("rm_Snowfight"), HOOK(MiniSnowfight_LoadParams), HOOK(MiniSnowfight_Pause)},
+        {"Toilet_TobrikMan", room<TobrikManGameController>("rm_TobrikMan", "spr_TobrikManBackdrop"), HOOK(MiniTobrikMan_LoadParams), HOOK(MiniTobrikMan_Pause)},
     };
     // clang-format on
     return games;
