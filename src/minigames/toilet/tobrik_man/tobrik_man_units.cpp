@@ -369,8 +369,8 @@ void TobrikManGameController::ghostDecides(int index, Vec2 movedWith) {
 }
 
 void TobrikManGameController::MiniTobrikMan_PlayerCollision(int hero, int ghost) {
-    LogDebug("MiniTobrikMan_PlayerCollision");
     MiniTobrikMan_Unit& met = lstUnits[ghost];
+    LogDebug("MiniTobrikMan_PlayerCollision - the hero meets ghost {} in state {}", ghost, static_cast<int>(met.state));
     if (met.state == UnitState::Frightened) {
         localState = TobrikManState::Frozen;
         ChooseSound(GhostEatenSound);
