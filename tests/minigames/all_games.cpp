@@ -17,6 +17,7 @@
 #include "minigames/bots/rhythm_bot.h"
 #include "minigames/bots/run_bot.h"
 #include "minigames/bots/snowfight_bot.h"
+#include "minigames/bots/tobrik_man_bot.h"
 
 namespace tobrik {
 
@@ -49,6 +50,7 @@ std::vector<GameUnderTest> AllGames() {
         {"Toilet_Bar", playedBy<BarBot>, OnReturn::GoesOn},
         {"Toilet_HillDrive", playedBy<HillDriveBot>},
         {"Toilet_Snowfight", playedBy<SnowfightBot>},
+        {"Toilet_TobrikMan", playedBy<TobrikManBot>},
     };
     // clang-format on
 }

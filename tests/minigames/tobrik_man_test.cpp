@@ -2,6 +2,7 @@
 #include "core/mini_data.h"
 #include "core/sound.h"
 #include "harness/fakes.h"
+#include "minigames/bots/tobrik_man_bot.h"
 #include "minigames/run_controls.h"
 #include "minigames/toilet/tobrik_man/tobrik_man_game.h"
 #include "support/game.h"
@@ -73,16 +74,18 @@ TEST_F(TobrikMan, ReadsEachMapWhateverItsLineEndingsAndPassesOverImpossibleHeade
     const TobrikManBoard& board = maze.board();
     ASSERT_EQ(board.columns(), 5);
     const std::vector<std::pair<MazeCell, CellCode>> cells = {
-        {{1, 1}, CellCode::Start}, {{2, 1}, CellCode::Dot},   {{3, 1}, CellCode::Energiser},
-        {{4, 1}, CellCode::Wall},  {{0, 2}, CellCode::Dot},   {{1, 2}, CellCode::Floor},
-        {{4, 3}, CellCode::Wall},  {{2, 3}, CellCode::Wall},  {{3, 2}, CellCode::Wall}};
+        {{1, 1}, CellCode::Start}, {{2, 1}, CellCode::Dot},  {{3, 1}, CellCode::Energiser},
+        {{4, 1}, CellCode::Wall},  {{0, 2}, CellCode::Dot},  {{1, 2}, CellCode::Floor},
+        {{4, 3}, CellCode::Wall},  {{2, 3}, CellCode::Wall}, {{3, 2}, CellCode::Wall}};
     for (const auto& [cell, code] : cells)
         EXPECT_EQ(board.at(cell), code) << cell.column << ", " << cell.row;
     EXPECT_EQ(maze.dotsLeft(), 2);
 
     // The last map ends without a line ending, and keeps its last wall.
     const TobrikManMap last = MiniTobrikMan_ReadMaps({"set 4 3 0", "####", "#P-#", "####"}, 100)[0];
-    EXPECT_EQ(last.cells, "####" "#P-#" "####");
+    EXPECT_EQ(last.cells, "####"
+                          "#P-#"
+                          "####");
 }
 
 TEST(TobrikManMaps, WithoutAMapTheRunEndsAtOnce) {
@@ -277,6 +280,56 @@ TEST_F(TobrikMan, TheEndButtonClearsTheBoardAwayOnce) {
     EXPECT_FALSE(maze.rowPicture(0));
     game.wait(1);
     EXPECT_EQ(std::ranges::count(game.logLines(), "MiniTobrikMan_DestroyGC()"), 1);
+}
+
+/// The cells reached from some cells through those that pass.
+std::vector<MazeCell> reachable(const TobrikManBoard& board, std::vector<MazeCell> cells,
+                                const std::function<bool(CellCode)>& passes) {
+    for (std::size_t next = 0; next < cells.size(); ++next)
+        for (const MazeCell step : {MazeCell{0, -1}, MazeCell{-1, 0}, MazeCell{0, 1}, MazeCell{1, 0}}) {
+            const MazeCell near = cells[next] + step;
+            if (board.isInner(near) && passes(board.at(near)) && std::ranges::find(cells, near) == cells.end())
+                cells.push_back(near);
+        }
+    return cells;
+}
+
+TEST(TobrikManMaps, InEveryShippedMazeEachDotCanBeReachedAndTheGhostsGetOut) {
+    Game game;
+    game.startAsAdult();
+    const std::vector<TobrikManMap> maps = MiniTobrikMan_MapsImport(dataPath("model\\games\\tobrikman.map"), 1000);
+    ASSERT_GE(maps.size(), 4);
+    for (const TobrikManMap& map : maps) {
+        SCOPED_TRACE(map.cells.substr(map.columns, map.columns));
+        const TobrikManBoard board(map);
+        ASSERT_EQ(map.cells.size(), static_cast<std::size_t>(map.columns * map.rows)) << "every row whole";
+        const std::vector<MazeCell> starts = board.cellsOf(CellCode::Start);
+        const std::vector<MazeCell> spawns = board.cellsOf(CellCode::Spawn);
+        ASSERT_EQ(starts.size(), 1);
+        ASSERT_FALSE(spawns.empty());
+        EXPECT_GE(map.ghosts, 1);
+
+        const auto hero =
+            reachable(board, starts, [](CellCode code) { return !isWall(code) && code != CellCode::Door; });
+        for (const CellCode food : {CellCode::Dot, CellCode::Energiser})
+            for (const MazeCell cell : board.cellsOf(food))
+                EXPECT_NE(std::ranges::find(hero, cell), hero.end()) << cell.column << ", " << cell.row;
+        const auto ghosts = reachable(board, spawns, [](CellCode code) { return !isWall(code); });
+        EXPECT_NE(std::ranges::find(ghosts, starts[0]), ghosts.end());
+        for (int column = 0; column < map.columns; ++column)
+            for (const int row : {0, map.rows - 1})
+                EXPECT_TRUE(isWall(board.at({column, row})));
+    }
+}
+
+TEST(TobrikManMaps, AFairPlayerClearsTheFirstMaze) {
+    Game game;
+    game.startAsAdult();
+    game.play("Toilet_TobrikMan");
+    TobrikManBot bot;
+    bot.playFor(game, 150);
+    const TobrikManGameController& maze = *first<TobrikManGameController>();
+    EXPECT_GE(maze.mapNumber(), 2);
 }
 
 } // namespace

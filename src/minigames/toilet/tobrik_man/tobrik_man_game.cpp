@@ -264,9 +264,7 @@ void TobrikManGameController::onStep() {
                 MiniGame_DataEnd();
         }
         break;
-    default:
-        MiniTobrikMan_PlayerHandle();
-        MiniTobrikMan_UnitsHandle(engine::frameTime());
+    default: MiniTobrikMan_PlayerHandle(); MiniTobrikMan_UnitsHandle(engine::frameTime());
     }
     if (input().pointerReleased())
         mouseTracking = false;

@@ -118,8 +118,13 @@ void TobrikManGameController::placeUnits() {
     if (lstSpawn.empty())
         return;
     for (int ghost = 0; ghost < enemy_count; ++ghost)
-        lstUnits.push_back({UnitType::Ghost, randomElement(lstSpawn), UnitState::InHouse,
-                            0.5 + ghost * ghostInitRespawn, ghost % 3, {}, {}});
+        lstUnits.push_back({UnitType::Ghost,
+                            randomElement(lstSpawn),
+                            UnitState::InHouse,
+                            0.5 + ghost * ghostInitRespawn,
+                            ghost % 3,
+                            {},
+                            {}});
 }
 
 void TobrikManGameController::MiniTobrikMan_UnitsHandle(double dt) {
@@ -196,8 +201,7 @@ bool TobrikManGameController::moveUnit(int index, double dt) {
         } else {
             const CellCode code = gridTable.at(target);
             const bool mayPassDoor = unit.isGhost() && unit.state == UnitState::Leaving;
-            const bool isOpen =
-                gridTable.isInner(target) && !isWall(code) && (code != CellCode::Door || mayPassDoor);
+            const bool isOpen = gridTable.isInner(target) && !isWall(code) && (code != CellCode::Door || mayPassDoor);
             for (int axis = 0; axis < 2; ++axis) {
                 const double velocity = along(unit.velocity, axis);
                 const double moved = along(offset, axis);
@@ -391,9 +395,8 @@ void TobrikManGameController::MiniTobrikMan_PlayerCollision(int hero, int ghost)
 }
 
 bool TobrikManGameController::anyGhostFrightened() const {
-    return std::ranges::any_of(lstUnits, [](const auto& unit) {
-        return unit.isGhost() && unit.state == UnitState::Frightened;
-    });
+    return std::ranges::any_of(lstUnits,
+                               [](const auto& unit) { return unit.isGhost() && unit.state == UnitState::Frightened; });
 }
 
 void TobrikManGameController::calmDown(bool evenOnIos) {
@@ -414,7 +417,9 @@ void TobrikManGameController::MiniTobrikMan_UnitsRender(Canvas& canvas, const Mi
     const Vec2 at = {point.x + tileHalf + unit.offset.x, point.y + unit.offset.y};
     Vec2 scale = board_scale * UnitScale;
     const double timer = unit.timer;
-    const auto draw = [&](const char* picture, int frame) { canvas.draw(picture, at, {.frame = frame, .scale = scale}); };
+    const auto draw = [&](const char* picture, int frame) {
+        canvas.draw(picture, at, {.frame = frame, .scale = scale});
+    };
     if (unit.isGhost()) {
         const bool isScared = unit.state == UnitState::Frightened || unit.state == UnitState::Eaten;
         if (isScared) {
