@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tobrik {
 
@@ -438,12 +439,17 @@ void TobrikManGameController::MiniTobrikMan_UnitsRender(Canvas& canvas, const Mi
             draw(GhostPicture, 3 * unit.look + (timer < BlinkTime ? 2 : 1));
         }
     } else {
-        if (unit.state == UnitState::Caught)
-            scale = scale * std::clamp(timer, 0.0, 1.0);
+        double angle = 0;
+        if (unit.state == UnitState::Caught) {
+            // He swells with the fright for half a second, then shrinks away, reeling.
+            const double fright = std::clamp((CaughtTime - timer) / (CaughtTime - 1), 0.0, 1.0);
+            const double shrink = std::clamp(timer, 0.0, 1.0);
+            scale = scale * (shrink * (1 + 0.2 * std::sin(fright * std::numbers::pi)));
+            angle = 20 * std::sin((CaughtTime - timer) * 4 * std::numbers::pi) * (1 - shrink);
+        }
         const int chomp = static_cast<int>(std::floor(timer * 8));
-        draw(HeroPicture, 0);
-        draw(HeroPicture, 3 + unit.look);
-        draw(HeroPicture, 1 + (chomp > 0 && chomp % 2 == 1));
+        for (const int frame : {0, 3 + unit.look, 1 + (chomp > 0 && chomp % 2 == 1)})
+            canvas.draw(HeroPicture, at, {.frame = frame, .scale = scale, .angle = angle});
     }
     if (isDebugMode) {
         canvas.alignCentre();
