@@ -64,11 +64,13 @@ TEST_F(TobrikMan, ReadsEachMapWhateverItsLineEndingsAndPassesOverImpossibleHeade
                              "set 5 101 0\n"
                              "set 99999 5 0\n"
                              "set 5 3\n"
+                             "set 5 3 5000\n"
                              "set 4 3 0\n####\n#P-#\n####";
     TobrikManGameController& maze = enter(maps);
     ASSERT_EQ(maze.mapCount(), 2);
-    for (const char* fault : {"'set x 4 0' is not three", "'set 5 0 1' gives no size", "'set 5 101 0' has more rows",
-                              "'set 99999 5 0' is too wide", "'set 5 3' is not three"})
+    for (const char* fault :
+         {"'set x 4 0' is not three", "'set 5 0 1' gives no size", "'set 5 101 0' has more rows",
+          "'set 99999 5 0' is too wide", "'set 5 3' is not three", "'set 5 3 5000' has a number of ghosts"})
         EXPECT_TRUE(game.logged(fault)) << fault;
 
     const TobrikManBoard& board = maze.board();

@@ -11,6 +11,9 @@ namespace tobrik {
 
 namespace {
 
+/// More would crowd every corridor, and slow the game to a crawl.
+constexpr int MostGhosts = 100;
+
 /// A whole number of the header, or nothing.
 std::optional<int> wholeNumber(const std::vector<std::string>& parts, std::size_t index) {
     if (index >= parts.size())
@@ -36,8 +39,8 @@ std::optional<TobrikManMap> mapOf(const std::string& header, int mostColumns) {
         fault = "has more rows than the board holds";
     else if (*columns > mostColumns)
         fault = "is too wide to draw";
-    else if (*ghosts < 0)
-        fault = "has fewer than no ghosts";
+    else if (*ghosts < 0 || *ghosts > MostGhosts)
+        fault = "has a number of ghosts that no maze holds";
     if (!fault.empty()) {
         LogDebug("MiniTobrikMan_MapsImport - the header '{}' {}, and its map is passed over", header, fault);
         return std::nullopt;
