@@ -23,7 +23,7 @@ using engine::Sprite;
 
 /// The tiles of games that are still being made. Each is shown locked in its grid until it lands; take it out of this
 /// list when it does.
-const std::set<std::string> UnbuiltGames = {"Toilet_TobrikMan"};
+const std::set<std::string> UnbuiltGames = {};
 
 /// Checks that the baked data agrees with itself and with the code: every name that one file gives is found where it
 /// points. Each failure names the file and the entry.
