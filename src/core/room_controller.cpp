@@ -54,13 +54,19 @@ void RoomController::onTimer(int slot) {
         create<RoomLeaveAnim>();
         arm(SwitchRoom, seconds(RoomLeaveAnim::TimeToSwitch));
         break;
-    case SwitchRoom:
+    case SwitchRoom: {
         if (!isBackPressed)
             break;
         if (isSkipTutorial)
             SkipTutorial(SkipStep::Perform);
-        RoomSwitch(gameData->gameRoomPrevious.value_or(rm_Game));
+        // Going back uses up the step remembered, so that the next back goes home instead of to and fro between two
+        // rooms, as from the character screen to the debug room and back.
+        const RoomId back = gameData->gameRoomPrevious.value_or(rm_Game);
+        gameData->gameRoomPrevious.reset();
+        gameData->gameRoomCurrent = back;
+        RoomSwitch(back);
         break;
+    }
     case PollLogin: pollLogin(); break;
     }
 }

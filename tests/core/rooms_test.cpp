@@ -98,11 +98,11 @@ TEST(StartUp, ATallDisplayGetsATallViewAndElementsKeepToTheirEdges) {
     }
 }
 
-TEST_F(RoomsTest, TheBackKeyFadesToThePreviousRoomAndRemembersOneStep) {
+TEST_F(RoomsTest, TheBackKeyFadesToThePreviousRoomAndThenHome) {
     enter("rm_A");
     enter("rm_B");
     enter("rm_B");
-    for (const char* expected : {"rm_A", "rm_B"}) {
+    for (const char* expected : {"rm_A", "rm_Game"}) {
         game.tapKey(Key::Back);
         game.wait(0.3);
         game.tapKey(Key::Back);

@@ -171,6 +171,14 @@ void Harness::tilt(double reading) {
     state->game().input.setTilt(reading);
 }
 
+void Harness::jumpClock(UnixTime seconds) {
+    state->clock.start += seconds;
+}
+
+std::int64_t Harness::framesRun() const {
+    return state->clock.frames;
+}
+
 void Harness::close(UnixTime secondsAway) {
     if (state->engine)
         state->engine->suspend();
@@ -213,6 +221,10 @@ std::vector<std::string> Harness::missing() const {
 
 const std::vector<std::string>& Harness::logLines() const {
     return state->logLines;
+}
+
+void Harness::forgetLog() {
+    state->logLines.clear();
 }
 
 bool Harness::logged(std::string_view fragment) const {

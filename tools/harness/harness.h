@@ -64,6 +64,11 @@ public:
     void tapKey(engine::Key key);
     void tilt(double reading);
 
+    /// The wall clock jumps that far, forward or back, while the game runs on, as when the device's time is set.
+    void jumpClock(engine::UnixTime seconds);
+    /// The frames run since the harness was made, across restarts.
+    std::int64_t framesRun() const;
+
     /// Closes the game as closing its window does; the next frame starts it again, that much later.
     void close(engine::UnixTime secondsAway = 0);
     /// As `close`, but the game gets no warning.
@@ -81,6 +86,8 @@ public:
     /// What was asked for and not found since the start.
     std::vector<std::string> missing() const;
     const std::vector<std::string>& logLines() const;
+    /// Drops the log lines kept so far, so that a long run needn't hold them all.
+    void forgetLog();
     bool logged(std::string_view fragment) const;
     /// The recording stand-ins for the mixer and the outside services.
     Fakes& fakes();
