@@ -21,9 +21,14 @@ constexpr std::pair<const char*, std::string LayoutCell::*> LayoutItemParams[] =
     {"_palign", &LayoutCell::palign}, {"_limit", &LayoutCell::limit},   {"_gametag", &LayoutCell::gametag},
 };
 
+/// The file, or an empty one if it is missing or garbled, which the log then names.
 IniFile loadOptional(const std::string& name) {
     const engine::Path path = dataPath(name);
-    return engine::fileExists(path) ? IniFile::load(path).value_or(IniFile()) : IniFile();
+    if (!engine::fileExists(path)) {
+        LogDebug("LayoutLoad: File '{}' is missing", path.name);
+        return {};
+    }
+    return IniFile::load(path).value_or(IniFile());
 }
 
 LayoutCell readCell(const IniFile& ini, const std::string& section, const std::string& key) {

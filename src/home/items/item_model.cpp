@@ -41,7 +41,10 @@ engine::Path ItemModelPath(InventoryType type) {
 }
 
 std::optional<IniFile> LoadItemModels(InventoryType type) {
-    return IniFile::load(ItemModelPath(type));
+    const engine::Path path = ItemModelPath(type);
+    if (!engine::fileExists(path))
+        LogDebug("LoadItemModels: File '{}' is missing", path.name);
+    return IniFile::load(path);
 }
 
 std::optional<ItemModel> ReadItemModel(const IniFile& models, const std::string& id) {
