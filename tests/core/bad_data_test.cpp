@@ -14,7 +14,7 @@ using namespace tobrik;
 namespace {
 
 /// Where the game reads a file that it doesn't read at the start.
-enum class Reader { Start, GymGames, Wardrobe, Cocktail };
+enum class Reader { Start, GymGames, Wardrobe, Cocktail, Maze };
 
 struct BadFile {
     std::string name;
@@ -33,6 +33,7 @@ const BadFile Files[] = {
     {"model/wardrobe/chest.ini", Reader::Wardrobe},
     {"model/games/params.ini", Reader::Start},
     {"model/games/recipes.ini", Reader::Cocktail},
+    {"model/games/tobrikman.map", Reader::Maze},
     {"model/achievements/info.ini", Reader::Start},
     {"skins/skins.ini", Reader::Start},
     {"sprites/index.ini", Reader::Start, "spr_PlayerAdult"},
@@ -47,6 +48,7 @@ void goWhereItIsRead(Game& game, Reader reader) {
     case Reader::GymGames: EXPECT_TRUE(harness::openLayout(game, "lo_grid_gym")); break;
     case Reader::Wardrobe: RoomSwitch(rm_Wardrobe); break;
     case Reader::Cocktail: game.play("Gym_MakeCocktail"); break;
+    case Reader::Maze: game.play("Toilet_TobrikMan"); break;
     }
     game.wait(2);
     game.tapKey(Key::Back);

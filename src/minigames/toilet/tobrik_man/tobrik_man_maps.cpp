@@ -91,7 +91,10 @@ std::vector<TobrikManMap> MiniTobrikMan_MapsImport(const engine::Path& file, int
         LogDebug("MiniTobrikMan_MapsImport - there is no map file {}", file.name);
         return {};
     }
-    return MiniTobrikMan_ReadMaps(engine::readLines(file).value_or(std::vector<std::string>{}), mostColumns);
+    auto maps = MiniTobrikMan_ReadMaps(engine::readLines(file).value_or(std::vector<std::string>{}), mostColumns);
+    if (maps.empty())
+        LogDebug("MiniTobrikMan_MapsImport - the map file {} holds no map", file.name);
+    return maps;
 }
 
 TobrikManBoard::TobrikManBoard(const TobrikManMap& map) : gridCols(map.columns), gridRows(map.rows) {
