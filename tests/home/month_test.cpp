@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 // A player who comes three times a day for a month, from a new baby, and looks after the hero as a sensible person
 // would. The days it plays are TOBRIK_MONTH_DAYS, or a shortened month; the table of the days is printed either way.
@@ -57,14 +58,13 @@ struct Day {
     int level = 0;
     int experience = 0;
     int money = 0;
-    int richLimit = 0; ///< What everything that he could still buy at his level costs.
+    int richLimit = 0;        ///< What everything that he could still buy at his level costs.
     int richest = -1'000'000; ///< The most by which his coins passed that in a visit.
     PerNeed<double> needs;
     std::vector<std::string> bought;
     int games = 0;
     int coinsPaid = 0;
     int expPaid = 0;
-    int gifts = 0;
     std::vector<std::string> stuck; ///< The visits in which no game was open to him.
 };
 
@@ -136,8 +136,9 @@ protected:
             const ButtonShopUI* best = nullptr;
             for (const ButtonShopUI& card : all<ButtonShopUI>()) {
                 const auto item = items.find(card.identity());
-                if (item == items.end() || gain(item->first, need) <= 0 || !inView(card) || card.bounds().bottom > bottom ||
-                    item->second.requirement > userData->level || item->second.price > userData->money)
+                if (item == items.end() || gain(item->first, need) <= 0 || !inView(card) ||
+                    card.bounds().bottom > bottom || item->second.requirement > userData->level ||
+                    item->second.price > userData->money)
                     continue;
                 if (!best || gain(item->first, need) > gain(best->identity(), need))
                     best = &card;
@@ -183,10 +184,10 @@ protected:
     }
 
     /// Of what the open inventory shows, what fills the need most.
-    const InvGridItem* bestShown(Need need) const {
+    const InvGridItem* bestShown(Need need, const std::set<std::string>& refused) const {
         const InvGridItem* best = nullptr;
         for (const InvGridItem& item : all<InvGridItem>())
-            if (gain(item.identity(), need) > 0 && inView(item) &&
+            if (gain(item.identity(), need) > 0 && inView(item) && !refused.contains(item.identity()) &&
                 (!best || gain(item.identity(), need) > gain(best->identity(), need)))
                 best = &item;
         return best;
@@ -195,11 +196,12 @@ protected:
     /// Feeds him, or gives him a drink, until the need is above that share or he has nothing more to give.
     void fill(Need need, double share, InventoryType type) {
         const Need room = type == InventoryType::Fridge ? Need::Food : Need::Respect;
+        std::set<std::string> refused;
         for (int tries = 0; tries < 6 && GetNeedShare(need) < share; ++tries) {
             goTo(room);
             if (!exists<InvGrid>() && !exists<GridController>())
                 tap<BtnRoomAction>();
-            const InvGridItem* item = exists<InvGrid>() ? bestShown(need) : nullptr;
+            const InvGridItem* item = exists<InvGrid>() ? bestShown(need, refused) : nullptr;
             if (!item) {
                 const int money = userData->money;
                 buy(need, (share + 0.3) * userData->needsMax[need] - GetNeed(need));
@@ -208,7 +210,10 @@ protected:
                 continue;
             }
             const std::string id = item->identity();
+            const int owned = CountOwned(type, id);
             dragOut(id);
+            if (CountOwned(type, id) == owned)
+                refused.insert(id);
         }
         CloseInventoryGrid();
         closeShop();
@@ -285,8 +290,9 @@ protected:
             closeShop();
             ASSERT_TRUE(harness::launch(game, tile.tag));
         }
-        ASSERT_TRUE(game.runUntil([] { return exists<LoadingRoomController>() && first<LoadingRoomController>()->loaded; }))
-            << tile.tag;
+        ASSERT_TRUE(game.runUntil([] {
+            return exists<LoadingRoomController>() && first<LoadingRoomController>()->loaded;
+        })) << tile.tag;
         game.tapKey(Key::Space);
         ASSERT_TRUE(game.runUntil([] { return miniData->isRunning(); })) << tile.tag;
 
@@ -355,8 +361,9 @@ protected:
             game.tap(tab);
             game.wait(0.5);
             const auto affordable = [&](const ButtonWardrobeUI& item) {
-                return item.price > 0 && item.reqlvl <= userData->level && item.state == ButtonWardrobeUI::State::Locked &&
-                       item.price + FoodMoney <= userData->money && inView(item);
+                return item.price > 0 && item.reqlvl <= userData->level &&
+                       item.state == ButtonWardrobeUI::State::Locked && item.price + FoodMoney <= userData->money &&
+                       inView(item);
             };
             if (ButtonWardrobeUI* item = first<ButtonWardrobeUI>(affordable)) {
                 const std::string id = item->modelID;
@@ -376,12 +383,13 @@ protected:
     void visit(int hour) {
         const bool gift = exists<DailyRewards>();
         closePanels();
-        if (gift) {
-            ++today().gifts;
+        if (gift)
             today().bought.push_back(fmt::format("gift +{}", userData->money - lastMoney));
-        }
+        noteRiches();
         if (!userData->isAdult())
             followTutorial();
+        if (HasFatalFailure())
+            return;
         if (userData->isSleepMode) {
             goTo(Need::Energy);
             toggleSleep();
@@ -397,6 +405,8 @@ protected:
                 break;
             earned = true;
             playGame(*tile);
+            if (HasFatalFailure())
+                return;
             closePanels();
         }
         if (!earned)
@@ -409,6 +419,10 @@ protected:
             toggleSleep();
         }
         lastMoney = userData->money;
+        noteRiches();
+    }
+
+    void noteRiches() {
         today().richLimit = richLimit();
         today().richest = std::max(today().richest, userData->money - richLimit());
     }
@@ -429,8 +443,8 @@ protected:
             std::string bought;
             for (const std::string& each : d.bought)
                 bought += (bought.empty() ? "" : ", ") + each;
-            fmt::print("{:3} {:5} {:4} {:6} {:5} | {:4.0f} {:6.0f} {:3.0f} {:6.0f} {:7.0f} | {:5} {:5} {:5} | {}\n", i + 1,
-                       d.level, d.experience, d.money, d.richLimit, d.needs[Need::Food], d.needs[Need::Energy],
+            fmt::print("{:3} {:5} {:4} {:6} {:5} | {:4.0f} {:6.0f} {:3.0f} {:6.0f} {:7.0f} | {:5} {:5} {:5} | {}\n",
+                       i + 1, d.level, d.experience, d.money, d.richLimit, d.needs[Need::Food], d.needs[Need::Energy],
                        d.needs[Need::Gym], d.needs[Need::Toilet], d.needs[Need::Respect], d.games, d.coinsPaid,
                        d.expPaid, bought);
         }
