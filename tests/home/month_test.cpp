@@ -40,7 +40,7 @@ namespace tobrik {
 
 namespace {
 
-constexpr int ShortMonth = 12;
+constexpr int ShortMonth = 10; ///< Two of the daily gift's five-day chains.
 constexpr int VisitHours[] = {8, 13, 21};
 constexpr int GamesAVisit = 3;
 constexpr double SecondsAGame = 60;
