@@ -6,6 +6,8 @@
 #include "core/need_timers.h"
 #include "core/user_data.h"
 
+#include <algorithm>
+
 namespace tobrik {
 
 namespace {
@@ -49,6 +51,10 @@ void ResolutionPosFix(Instance& element, std::optional<HAlign> horizontal, std::
         element.x = anchored(element.x, *horizontal, RoomSize.x, viewWidth(), scaled);
     if (vertical)
         element.y = anchored(element.y, *vertical, RoomSize.y, viewHeight(), scaled);
+}
+
+double FloorLift() {
+    return std::min(0.0, (viewHeight() - RoomSize.y) / 2);
 }
 
 } // namespace tobrik

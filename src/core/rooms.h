@@ -29,4 +29,9 @@ void PrepareScreen();
 void ResolutionPosFix(Instance& element, std::optional<HAlign> horizontal, std::optional<VAlign> vertical,
                       bool scaled = false);
 
+/// How far the flat's backdrop, and everyone drawn standing in it, is lifted on a display shorter than the room, so
+/// that the floor and the feet stay above the buttons along the bottom edge. The backdrop is tall enough to still
+/// cover the view; on taller displays nothing moves.
+double FloorLift();
+
 } // namespace tobrik

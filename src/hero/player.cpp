@@ -40,8 +40,10 @@ std::string oneOf(const Series& series, bool sad = isNeedy()) {
 
 void Player::onCreate() {
     const bool atHome = currentRoom() == rm_Game;
-    if (atHome)
+    if (atHome) {
         ResolutionPosFix(*this, HAlign::Centre, VAlign::Middle);
+        y += FloorLift();
+    }
     UpdatePlayerModel(userData->playerState);
     fadeStep = 1.0 / timeManager->playerFadeTime;
     if (atHome && userData->isSleepMode)

@@ -1,5 +1,7 @@
 #include "hero/player_sleep.h"
 
+#include "core/rooms.h"
+
 namespace tobrik {
 
 void PlayerSleep::onAnimationEnd() {
@@ -8,7 +10,7 @@ void PlayerSleep::onAnimationEnd() {
 
 void PlayerSleep::DrawPlayerSleep(Canvas& canvas) const {
     drawSelf(canvas);
-    canvas.draw(shadowFrame, viewCentre(), {.scale = uniform(shadowScale)});
+    canvas.draw(shadowFrame, viewCentre() + Vec2(0, FloorLift()), {.scale = uniform(shadowScale)});
 }
 
 } // namespace tobrik

@@ -46,6 +46,11 @@ void DrawHorizontalGauge(Canvas& canvas, double top, GaugeZone zone, std::option
         canvas.draw("spr_HIndicatorMini", {xOf(*pointer), bar.bottom - PointerOverlap});
 }
 
+double HorizontalGaugeBottom(double top) {
+    const Sprite pointer = "spr_HIndicatorMini";
+    return top + Sprite("spr_HFillBarRedMini").height() - PointerOverlap + pointer.height() - pointer.origin().y;
+}
+
 void DrawVerticalGauge(Canvas& canvas, const Rect& bar, GaugeZone zone, double pointer, Side pointerSide) {
     const auto yOf = [&bar](double value) { return along(bar.bottom, bar.top, value); };
 

@@ -22,6 +22,8 @@ enum class Side { Left, Right };
 
 /// Across the view, 50 from either edge, with the pointer beneath it.
 void DrawHorizontalGauge(Canvas& canvas, double top, GaugeZone zone, std::optional<double> pointer);
+/// How far down that gauge reaches, its pointer's tip included.
+double HorizontalGaugeBottom(double top);
 void DrawVerticalGauge(Canvas& canvas, const Rect& bar, GaugeZone zone, double pointer, Side pointerSide);
 /// A bar that is green for the given share of its length, from the left.
 void DrawTimeBar(Canvas& canvas, Vec2 topLeft, double share);

@@ -1,5 +1,6 @@
 #include "core/needs.h"
 #include "core/particles.h"
+#include "core/rooms.h"
 #include "core/sound.h"
 #include "core/time_data.h"
 #include "hero/player.h"
@@ -229,5 +230,33 @@ TEST(PhotoButton, IsLeftOutOnIos) {
     game.startAsAdult();
     EXPECT_FALSE(exists<BtnPhoto>());
 }
+
+} // namespace tobrik
+
+namespace tobrik {
+
+class EveryDisplay : public testing::TestWithParam<engine::Vec2> {};
+
+// On a display wider than the room's shape the backdrop is cropped, and the hero must still stand on its floor, clear
+// of the need buttons along the bottom, and the backdrop must still cover the view.
+TEST_P(EveryDisplay, TheHeroStandsAboveTheNeedButtonsOnAFloorThatCoversTheView) {
+    for (const bool adult : {false, true}) {
+        Game game({.displaySize = GetParam()});
+        adult ? game.startAsAdult() : game.startAsKid();
+        game.wait(1);
+        const Player* hero = first<Player>();
+        ASSERT_TRUE(hero);
+        ASSERT_GT(count<BtnNeed>(), 0);
+        for (const BtnNeed& button : all<BtnNeed>())
+            EXPECT_LT(hero->bounds().bottom, button.bounds().top) << (adult ? "adult" : "kid");
+        const Sprite rooms = BackgroundController::roomSet();
+        const double half = rooms.height() * viewWidth() / rooms.width() / 2;
+        EXPECT_LE(viewCentre().y + FloorLift() - half, 0);
+        EXPECT_GE(viewCentre().y + FloorLift() + half, viewHeight());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryDisplay,
+                         testing::Values(engine::Vec2(432, 768), engine::Vec2(1080, 2400), engine::Vec2(768, 1024)));
 
 } // namespace tobrik

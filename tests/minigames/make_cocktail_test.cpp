@@ -272,6 +272,22 @@ TEST_F(MakeCocktail, WithNoRecipeToMixTheRunEndsWithAMessage) {
     }
 }
 
+// The shelves close up on a short display, and the clock below them rises with them rather than over the lowest row.
+TEST(MakeCocktailLayout, TheClockStandsBelowTheIngredientsOnDisplaysOfAnyShape) {
+    for (const Vec2 display : {Vec2(432, 768), Vec2(1080, 2400), Vec2(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Game game({.displaySize = display});
+        game.startAsAdult();
+        game.play(Tag);
+        ASSERT_TRUE(game.runUntil([] { return !controller().gamePause && allReady(); }));
+        const Sprite clock("spr_SleepTimer");
+        const double clockTop = controller().clockPlace().y - clock.origin().y;
+        for (const CocktailItem& item : all<CocktailItem>())
+            EXPECT_LT(item.bounds().bottom, clockTop) << item.type;
+        EXPECT_LT(clockTop + clock.height(), viewHeight());
+    }
+}
+
 } // namespace
 
 } // namespace tobrik

@@ -1,5 +1,6 @@
 #include "core/mini_data.h"
 #include "harness/fakes.h"
+#include "minigames/gauge.h"
 #include "minigames/military_press/military_press_game.h"
 #include "support/game.h"
 
@@ -111,6 +112,20 @@ TEST(MilitaryPress, TheMarginsSwingTogether) {
     EXPECT_NEAR(widest, 25.1, 0.01);
     EXPECT_NEAR(narrowest, 9.8, 0.01);
     EXPECT_EQ(press.gameTime, 12);
+}
+
+// On a display shorter than the room he stands lower, so that the barbell he balances stays clear of the gauge, and
+// his feet stay on the floor in sight.
+TEST(MilitaryPress, TheBarbellStaysBelowTheGaugeOnDisplaysOfAnyShape) {
+    for (const Vec2 display : {Vec2(432, 768), Vec2(1080, 2400), Vec2(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Game game({.displaySize = display});
+        const MilitaryPressGameController& press = enter(game);
+        for (int frame = 0; frame < 60; ++frame, game.step()) {
+            ASSERT_GT(hero().bounds().top, HorizontalGaugeBottom(press.gaugeTop())) << "at frame " << frame;
+            ASSERT_LT(hero().bounds().bottom, viewHeight());
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/mini_data.h"
 #include "harness/fakes.h"
+#include "minigames/minigames.h"
 #include "minigames/toilet/snowfight/snowfight_game.h"
 #include "support/game.h"
 
@@ -200,6 +201,34 @@ TEST_F(Snowfight, EnemiesStandAndWindUpForLessOnceTheScoreGrows) {
         EXPECT_GE(phaseSeconds(fight, Middle), 1.3);
         EXPECT_LE(phaseSeconds(fight, Middle), 1.8);
         EXPECT_TRUE(fight.covers()[Middle].ball.has_value());
+    }
+}
+
+// However short the display, a kid risen at any cover stands clear of the end button, where a tap aimed at him would
+// end the run instead.
+TEST(SnowfightField, NoKidStandsBehindTheEndButtonOnDisplaysOfAnyShape) {
+    for (const Vec2 display : {Vec2(432, 768), Vec2(1080, 2400), Vec2(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Game game({.displaySize = display});
+        game.startAsAdult();
+        game.play("Toilet_Snowfight");
+        SnowfightGameController& fight = *first<SnowfightGameController>();
+        for (int index = 0; index < std::ssize(fight.covers()); ++index) {
+            SnowfightCover& cover = fight.covers()[index];
+            if (!cover.enemy) {
+                ASSERT_TRUE(fight.placeEnemy(index, 80));
+            }
+            cover.phase = SnowfightPhase{SnowfightPhaseKind::Standing, 0, 100000};
+        }
+        game.step(2);
+        const Rect endButton = first<BtnMiniEnd>()->bounds();
+        ASSERT_EQ(count<SnowfightEnemy>(), 5);
+        for (const SnowfightEnemy& kid : all<SnowfightEnemy>()) {
+            const Rect box = kid.bounds();
+            EXPECT_TRUE(box.bottom < endButton.top || box.top > endButton.bottom || box.right < endButton.left ||
+                        box.left > endButton.right)
+                << "the kid at cover " << kid.spawner;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "home/flat/background_controller.h"
 
 #include "core/game_data.h"
+#include "core/rooms.h"
 #include "core/user_data.h"
 #include "home/flat/fade_controller.h"
 #include "home/flat/main_menu_controller.h"
@@ -30,7 +31,7 @@ int BackgroundController::frameOf(Need room) {
 
 void BackgroundController::drawFrame(Canvas& canvas, int frame, double offset) {
     if (const Sprite rooms = roomSet())
-        canvas.draw(rooms, viewCentre() + Vec2(std::round(offset), 0),
+        canvas.draw(rooms, viewCentre() + Vec2(std::round(offset), FloorLift()),
                     {.frame = frame, .scale = uniform(viewWidth() / rooms.width())});
 }
 

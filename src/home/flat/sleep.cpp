@@ -45,6 +45,7 @@ void SpawnSleepHead() {
     if (figure.shadowFrame)
         figure.shadowScale = viewWidth() / figure.shadowFrame.width();
     ResolutionPosFix(figure, HAlign::Centre, VAlign::Middle);
+    figure.y += FloorLift();
 }
 
 void showCountdown(bool visible) {

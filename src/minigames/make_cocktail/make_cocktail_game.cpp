@@ -270,7 +270,8 @@ void MakeCocktailController::onCreate() {
     }
     timerStop = seconds(time);
     timerX = viewWidth() / 2 - 155;
-    timerY = viewHeight() - 350;
+    // The shelves above it close up on a short display, and the clock rises only as far.
+    timerY = viewHeight() - 350 * std::min(scale, 1.0);
     recipeTextY = 1150 * scale;
 
     blender = create<Blender>();

@@ -89,6 +89,8 @@ public:
     bool isDrag = false;
     bool mousePressed = false;
     double timerStop = 0; ///< The frames left on the clock while it is stopped.
+    /// Where the clock's picture stands.
+    Vec2 clockPlace() const { return {timerX, timerY}; }
 
     std::vector<std::string> recipes;
     std::vector<int> recipe; ///< The ingredients still missing.

@@ -26,6 +26,10 @@ constexpr double NarrowestMargin = 10;
 constexpr double HandOnForearm = 56;
 /// From this frame of a fall the barbell has come down onto his shoulders.
 constexpr double BarbellDownFrame = 50;
+/// The gap kept between the gauge's pointer and the barbell's plates.
+constexpr double GaugeClearance = 12;
+/// The least of the floor that stays in sight below his feet.
+constexpr double FloorBelowFeet = 40;
 
 MilitaryPressGameController& controller() {
     return *first<MilitaryPressGameController>();
@@ -59,8 +63,13 @@ void MilitaryPressGameController::onCreate() {
     const double size = ViewScale();
     MilitaryPressTobrik& tobrik = create<MilitaryPressTobrik>({viewCentre().x, roomY});
     tobrik.y = viewHeight() - (RoomSize.y - roomY) * size;
-    AlignBackdrop(roomY, tobrik.y);
     barOffsetY *= size;
+    // On a display shorter than the room he would lift the barbell into the gauge: he stands lower instead, as far as
+    // the floor below him allows.
+    const double lower = HorizontalGaugeBottom(barOffsetY) + GaugeClearance - tobrik.bounds().top;
+    const double floorLeft = viewHeight() - FloorBelowFeet - tobrik.bounds().bottom;
+    tobrik.y += std::clamp(lower, 0.0, std::max(floorLeft, 0.0));
+    AlignBackdrop(roomY, tobrik.y);
     scoreLabel->colBack = engine::Red;
 }
 

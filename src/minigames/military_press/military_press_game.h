@@ -66,6 +66,8 @@ public:
     double angleAdd = 0; ///< How fast the barbell tips away from the middle, a frame.
 
     void stopSeconds() { disarm(Second); }
+    /// The top of the gauge over his head.
+    double gaugeTop() const { return barOffsetY; }
 
 private:
     enum Timer { Second = FirstGameTimer, Growth, Margins };

@@ -7,6 +7,7 @@
 #include "core/values.h"
 #include "minigames/minigames.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tobrik {
@@ -41,6 +42,11 @@ struct CoverPlace {
     const char* picture;
     int frame;
 };
+
+/// How far above its cover a kid is put when he rises, at most, and the gap kept between the highest kid and the
+/// end button.
+constexpr double HighestRise = 80;
+constexpr double BelowEndButton = 12;
 
 constexpr std::array<CoverPlace, 5> CoverPlaces = {{
     {{0.15, 0.17}, "spr_SFCover1", 0},
@@ -114,6 +120,7 @@ void SnowfightGameController::CreateRoomGC() {
         backdrop.scale.x = viewWidth() / backdrop.sprite.width();
 
     playerPos = {viewWidth() / 2, viewHeight() - 125};
+    clearOfEndButton();
     gameArea = {viewWidth(), playerPos.y - 50 - marginTop};
     playerIns = create<SnowfightPlayer>(playerPos);
 
@@ -161,6 +168,23 @@ int SnowfightGameController::chooseLook() {
     if (look >= 0)
         enemy_def[look].inUse = true;
     return look;
+}
+
+void SnowfightGameController::clearOfEndButton() {
+    const BtnMiniEnd* endButton = first<BtnMiniEnd>();
+    if (!endButton)
+        return;
+    // On a display shorter than the room the field is squeezed upwards, and a kid rising from a top cover would stand
+    // behind the end button. The field then begins lower.
+    double tallest = 0;
+    for (int n = 1; n <= std::ssize(enemy_def); ++n)
+        tallest = std::max(tallest, Sprite("spr_SFMobBody_" + std::to_string(n)).origin().y);
+    double highest = 1;
+    for (const CoverPlace& place : CoverPlaces)
+        highest = std::min(highest, place.fraction.y);
+    const double needed = endButton->bounds().bottom + BelowEndButton + HighestRise + tallest;
+    const double bottom = playerPos.y - 50;
+    marginTop = std::max(marginTop, (needed - highest * bottom) / (1 - highest));
 }
 
 bool SnowfightGameController::placeEnemy(int index, double above) {
@@ -260,7 +284,7 @@ void SnowfightGameController::spawnWave() {
             if (index == start)
                 return;
         }
-        if (!placeEnemy(index, 80))
+        if (!placeEnemy(index, HighestRise))
             return;
     }
 }
@@ -388,11 +412,15 @@ void SnowfightGameController::DrawGC(Canvas& canvas) const {
     const double h = viewHeight();
     canvas.draw("spr_SFBackground", {0, h}, {.scale = {2, 2}});
 
-    for (const SnowfightCover& cover : spawner)
-        if (cover.enemy && cover.phase)
-            drawEnemy(canvas, cover);
-    for (const SnowfightCover& cover : spawner)
-        canvas.draw(cover.picture, {cover.x, cover.y}, {.frame = cover.frame});
+    // Row by row from the back, so that each kid hides behind his own cover and stands in front of those further off.
+    std::array<const SnowfightCover*, std::tuple_size_v<decltype(spawner)>> rows;
+    std::ranges::transform(spawner, rows.begin(), [](const SnowfightCover& cover) { return &cover; });
+    std::ranges::stable_sort(rows, {}, &SnowfightCover::y);
+    for (const SnowfightCover* cover : rows) {
+        if (cover->enemy && cover->phase)
+            drawEnemy(canvas, *cover);
+        canvas.draw(cover->picture, {cover->x, cover->y}, {.frame = cover->frame});
+    }
 
     for (SnowfightPee& puddle : all<SnowfightPee>())
         puddle.drawSelf(canvas);

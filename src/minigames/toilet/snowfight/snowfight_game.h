@@ -165,6 +165,7 @@ public:
     void MiniSnowfight_Score(int source, int cover = -1);
     /// Puts an enemy of a free look behind the cover, so far above its point. Whether one came.
     bool placeEnemy(int cover, double above);
+    void clearOfEndButton();
     /// Sends an enemy down, struck.
     void strike(int cover);
     /// The hero has been hit.
@@ -196,7 +197,7 @@ private:
     void drawStock(Canvas& canvas) const;
 
     Vec2 playerPos;
-    double marginTop = 250;
+    double marginTop = 250; ///< Where the field of covers begins, at the least.
     Vec2 gameArea;
     std::array<SnowfightCover, 5> spawner;
     std::array<SnowfightLook, 5> enemy_def;
