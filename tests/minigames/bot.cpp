@@ -3,6 +3,7 @@
 #include "core/mini_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tobrik {
 
@@ -61,6 +62,20 @@ void Bot::letGo(Key key) {
 void Bot::lean(double amount) {
     // The bots play on the desktop, where leaning left reads above 0.
     after(0, [amount] { input().setTilt(-std::clamp(amount, -1.0, 1.0)); });
+}
+
+void Bot::steerTowards(double gap, double deadZone) {
+    int way = std::abs(gap) <= deadZone ? 0 : (gap > 0 ? 1 : -1);
+    if (way != steering) {
+        letGo(Key::Left);
+        letGo(Key::Right);
+        if (way != 0 && !hold(way < 0 ? Key::Left : Key::Right))
+            way = 0;
+        steering = way;
+    }
+    steered.push_back(steering);
+    if (steered.size() > ReactionFrames)
+        steered.pop_front();
 }
 
 } // namespace tobrik

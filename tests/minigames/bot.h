@@ -3,6 +3,7 @@
 #include "core/prelude.h"
 #include "harness/harness.h"
 
+#include <deque>
 #include <map>
 
 namespace tobrik {
@@ -42,6 +43,12 @@ protected:
     /// Leans the device, from -1 (left) to 1 (right).
     void lean(double amount);
 
+    /// Holds the left or the right arrow while the gap is wider than `deadZone`, and neither within it.
+    void steerTowards(double gap, double deadZone);
+    /// How the arrows were held over the last reaction time, oldest first: -1 left, 1 right, 0 neither. What they
+    /// decided is still on its way, so a bot adds it up to see where it will be.
+    const std::deque<int>& recentSteering() const { return steered; }
+
 private:
     void after(int frames, std::function<void()> action);
 
@@ -50,6 +57,8 @@ private:
     int now = 0;
     int nextTap = 0;
     int lastHold = -1;
+    std::deque<int> steered;
+    int steering = 0;
 };
 
 } // namespace tobrik

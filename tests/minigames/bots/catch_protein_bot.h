@@ -4,7 +4,6 @@
 #include "minigames/catch_protein/catch_protein_game.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace tobrik {
 
@@ -43,7 +42,7 @@ class CatchProteinBot : public Bot {
             if (std::abs(passing - junk.x) < halfBag + 10)
                 goal = asideOf(junk.x, ahead, halfBag + 40);
         }
-        steerTowards(goal - ahead);
+        steerTowards(goal - ahead, CatchProteinController::KeySpeed / 2);
     }
 
     /// The nearer to the goal of the two places that far to either side, of those that he can stand at.
@@ -68,27 +67,10 @@ class CatchProteinBot : public Bot {
     /// Where he will stand once the keys decided in the last reaction time have had their effect.
     double projected(const CatchProteinController& game) const {
         double x = game.hero().x;
-        for (const int way : recent)
+        for (const int way : recentSteering())
             x += way * CatchProteinController::KeySpeed;
         return std::clamp(x, CatchProteinController::EdgeMargin, viewWidth() - CatchProteinController::EdgeMargin);
     }
-
-    void steerTowards(double gap) {
-        int way = std::abs(gap) <= CatchProteinController::KeySpeed / 2 ? 0 : (gap > 0 ? 1 : -1);
-        if (way != direction) {
-            letGo(Key::Left);
-            letGo(Key::Right);
-            if (way != 0 && !hold(way < 0 ? Key::Left : Key::Right))
-                way = 0;
-            direction = way;
-        }
-        recent.push_back(direction);
-        if (recent.size() > ReactionFrames)
-            recent.pop_front();
-    }
-
-    std::deque<int> recent;
-    int direction = 0;
 };
 
 } // namespace tobrik

@@ -4,7 +4,6 @@
 #include "minigames/toilet/hill_drive/hill_drive_game.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace tobrik {
 
@@ -63,27 +62,10 @@ private:
     /// Where the road will be once the keys decided in the last reaction time have had their effect.
     double projected(const HillDriveGameController& game) const {
         double shift = game.track().shift();
-        for (const int way : recent)
+        for (const int way : recentSteering())
             shift += way * game.tobrikCarIns->tobrikCarHSpd;
         return shift;
     }
-
-    void steerTowards(double gap, double speed) {
-        int way = std::abs(gap) <= speed ? 0 : (gap > 0 ? 1 : -1);
-        if (way != direction) {
-            letGo(Key::Left);
-            letGo(Key::Right);
-            if (way != 0 && !hold(way < 0 ? Key::Left : Key::Right))
-                way = 0;
-            direction = way;
-        }
-        recent.push_back(direction);
-        if (recent.size() > ReactionFrames)
-            recent.pop_front();
-    }
-
-    std::deque<int> recent;
-    int direction = 0;
 };
 
 } // namespace tobrik
