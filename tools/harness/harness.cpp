@@ -64,13 +64,19 @@ struct Harness::State {
                 .dataFolder = sandbox.data(),
                 .workingFolder = options.saveFolder,
                 .clock = clock,
-                .renderer = rasteriser ? static_cast<Renderer&>(*rasteriser) : discarder,
+                .renderer = renderer(),
                 .mixer = fakes.mixer,
                 .services = {fakes.gameService, fakes.ads, fakes.notifications, fakes.sharing,
                              options.network ? *options.network : fakes.network},
                 .console = [this](std::string_view line) {
                     options.echoLog ? void(std::cerr << line << '\n') : void(logLines.emplace_back(line));
                 }};
+    }
+
+    Renderer& renderer() {
+        if (options.renderer)
+            return *options.renderer;
+        return rasteriser ? static_cast<Renderer&>(*rasteriser) : discarder;
     }
 
     Options options;

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/instances.h"
+#include "engine/renderer.h"
 #include "engine/rooms.h"
 
 #include <functional>
@@ -29,6 +30,7 @@ struct Options {
     bool recordTexts = true;              ///< Whether the texts that are drawn are kept for `texts`.
     bool echoLog = false;                 ///< Whether log lines go to standard error instead of `logLines`.
     engine::Network* network = nullptr;   ///< In place of the fake one.
+    engine::Renderer* renderer = nullptr; ///< In place of the discarding one or the screenshots' one.
     std::vector<engine::Room> rooms = {}; ///< In place of the game's.
 };
 
