@@ -73,13 +73,13 @@ void printRooms(const std::vector<Subject>& subjects) {
     const auto figure = [](const ChildReport& report, const char* name) { return report.figures.at(name); };
     const double memoryBudget = bare->peakMegabytes + MemoryAboveBare;
 
-    fmt::print("{:<20} {:>11} {:>10} {:>12} {:>12} {:>12} {:>12}  {}\n", "", "logic ms", "frame ms", "x bare",
-               "longest ms", "change ms", "memory MB", "scrolled");
-    fmt::print("{:<20} {:>11.3f} {:>10} {:>12.1f} {:>12.0f} {:>12.0f} {:>12.0f}\n", "budget", LogicMilliseconds, "",
-               FrameTimesBare, LongestMilliseconds, ChangeMilliseconds, memoryBudget);
-    fmt::print("{:<20} {:>11.3f} {:>10.2f} {:>12.1f} {:>12.2f} {:>12.2f} {:>12.0f}\n", "bare window",
-               figure(*bare, "logic"), figure(*bare, "frame"), 1.0, figure(*bare, "longest"), figure(*bare, "change"),
-               bare->peakMegabytes);
+    fmt::print("{:<18} {:>10} {:>9} {:>9} {:>11} {:>9} {:>11} {:>11}  {}\n", "", "logic ms", "longest", "frame ms",
+               "x bare", "longest ms", "change ms", "memory MB", "scrolled");
+    fmt::print("{:<18} {:>10.3f} {:>9} {:>9} {:>11.1f} {:>9.0f} {:>11.0f} {:>11.0f}\n", "budget", LogicMilliseconds, "",
+               "", FrameTimesBare, LongestMilliseconds, ChangeMilliseconds, memoryBudget);
+    fmt::print("{:<18} {:>10.3f} {:>9.2f} {:>9.2f} {:>11.1f} {:>9.2f} {:>11.2f} {:>11.0f}\n", "bare window",
+               figure(*bare, "logic"), figure(*bare, "longest-logic"), figure(*bare, "frame"), 1.0,
+               figure(*bare, "longest"), figure(*bare, "change"), bare->peakMegabytes);
 
     for (const Subject& subject : subjects) {
         if (subject.way == Subject::Way::Bare)
@@ -87,15 +87,15 @@ void printRooms(const std::vector<Subject>& subjects) {
         std::fflush(stdout);
         const std::optional<ChildReport> report = probe({"subject", subject.name});
         if (!report) {
-            fmt::print("{:<20} could not be measured\n", subject.name);
+            fmt::print("{:<18} could not be measured\n", subject.name);
             continue;
         }
-        fmt::print("{:<20} {:>11} {:>10.2f} {:>12} {:>12} {:>12} {:>12}  {}\n", subject.name,
-                   cell(figure(*report, "logic"), LogicMilliseconds, 3), figure(*report, "frame"),
-                   cell(figure(*report, "frame") / figure(*report, "bare-frame"), FrameTimesBare, 1),
-                   cell(figure(*report, "longest"), LongestMilliseconds),
-                   cell(figure(*report, "change"), ChangeMilliseconds), cell(report->peakMegabytes, memoryBudget, 0),
-                   figure(*report, "scrolls") > 0 ? "yes" : "-");
+        fmt::print(
+            "{:<18} {:>10} {:>9.2f} {:>9.2f} {:>11} {:>9} {:>11} {:>11}  {}\n", subject.name,
+            cell(figure(*report, "logic"), LogicMilliseconds, 3), figure(*report, "longest-logic"),
+            figure(*report, "frame"), cell(figure(*report, "frame") / figure(*report, "bare-frame"), FrameTimesBare, 1),
+            cell(figure(*report, "longest"), LongestMilliseconds), cell(figure(*report, "change"), ChangeMilliseconds),
+            cell(report->peakMegabytes, memoryBudget, 0), figure(*report, "scrolls") > 0 ? "yes" : "-");
     }
 }
 
@@ -118,7 +118,7 @@ void printRoomChanges() {
         return;
     const double early = report->figures.at("early") / 1024, late = report->figures.at("late") / 1024;
     fmt::print("{:<34} after {:.0f}: {:.0f} MB   after {:.0f}: {:.0f} MB   grew {:+.1f} MB   {}\n",
-               "memory over room changes", report->figures.at("changes") / 10, early, report->figures.at("changes"),
+               "memory over room changes", report->figures.at("early-changes"), early, report->figures.at("changes"),
                late, late - early, verdict(late - early <= FlatMegabytes));
 }
 

@@ -98,12 +98,16 @@ int ProbeSubject(const std::string& name) {
     }
     const PlayTimes logic = play(*subject, nullptr);
     FinishingWindow window;
+    // The machine may be busier now than when the bare window's own row was measured: the bare window is measured
+    // again just before and after.
+    const Subject& bare = *FindSubject("bare window");
+    const double bareBefore = play(bare, &window).average;
     const PlayTimes drawn = play(*subject, &window);
-    // The machine may be busier now than when the bare window's own row was measured.
-    const PlayTimes bare = play(*FindSubject("bare window"), &window);
+    const double bareAfter = play(bare, &window).average;
     report("logic", logic.average);
+    report("longest-logic", logic.longest);
     report("frame", drawn.average);
-    report("bare-frame", bare.average);
+    report("bare-frame", (bareBefore + bareAfter) / 2);
     report("longest", drawn.longest);
     report("change", *drawn.change);
     report("scrolls", int(drawn.scrolls));
@@ -130,11 +134,14 @@ int ProbeRoomChanges(int changes) {
         game.step(FramesInARoom);
     };
 
+    // The first round sees every picture once; what is held after it should hold still.
     const std::vector<Subject> subjects = AllSubjects();
-    std::optional<long> early;
+    std::optional<std::pair<int, long>> early;
     int changed = 0;
     stayUntil(atHome);
     for (std::size_t next = 0; changed < changes; next = (next + 1) % subjects.size()) {
+        if (next == 0 && changed > 0 && !early)
+            early = {changed, residentKilobytes()};
         const Subject& subject = subjects[next];
         if (subject.way == Subject::Way::Bare || subject.way == Subject::Way::Start)
             continue;
@@ -144,10 +151,9 @@ int ProbeRoomChanges(int changes) {
         stayUntil(atHome);
         // There and back, and through the loading card on the way to a game.
         changed += subject.way == Subject::Way::Game ? 3 : 2;
-        if (!early && changed >= changes / 10)
-            early = residentKilobytes();
     }
-    report("early", *early);
+    report("early-changes", early ? early->first : changed);
+    report("early", early ? early->second : residentKilobytes());
     report("late", residentKilobytes());
     report("changes", changed);
     return EXIT_SUCCESS;

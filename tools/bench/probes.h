@@ -13,14 +13,15 @@ inline constexpr double WindowWidth = 432;
 inline constexpr double WindowHeight = 768;
 
 /// A frame's logic with the drawing discarded, then a whole frame drawn with OpenGL, each on average over the play;
-/// the longest frame in play and the room change, and then a whole frame of the bare window. `logic`, `frame`,
-/// `longest`, `change` and `bare-frame` in milliseconds, and `scrolls` as 0 or 1.
+/// the longest frame in play and the room change, and a whole frame of the bare window just before and after. `logic`,
+/// `longest-logic`, `frame`, `longest`, `change` and `bare-frame` in milliseconds, and `scrolls` as 0 or 1.
 int ProbeSubject(const std::string& name);
 /// Starts the bare window or the game and draws the first frame. `first-frame` is the moment that it was done, in
 /// nanoseconds of the steady clock, which all processes share.
 int ProbeStart(bool bare);
-/// Goes from room to room and game to game as many times as a long play would. `early` and `late` are the memory
-/// held at home after the first changes and after all of them, in kilobytes; `changes` is how many there were.
+/// Goes from home to every room and game in turn, and back, until it has changed rooms that many times. `early` and
+/// `late` are the memory held at home after the first round and after all of them, in kilobytes, and
+/// `early-changes` and `changes` how many changes those were.
 int ProbeRoomChanges(int changes);
 /// An adult at home goes to the background and comes back that many seconds later. `catch-up` is how long the return
 /// and the second after it took to run, drawing discarded, in milliseconds.
