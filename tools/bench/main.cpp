@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -136,14 +137,16 @@ void printCatchUp() {
 }
 
 void printSleep() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tobrik-bench-desktop";
-    std::filesystem::create_directories(folder);
+    // The game's working folder, in place of the player's.
+    std::string folder = std::filesystem::temp_directory_path() / "tobrik-bench-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        return;
     std::vector<std::string> parts;
     bool within = true;
     for (bool bare : {true, false}) {
         const auto report = probe({"desktop", bare ? "bare" : "game"}, DesktopSeconds,
-                                  {{"SDL_VIDEODRIVER", "offscreen"}, {"XDG_DATA_HOME", folder.string()}});
-        const double share = report->cpuSeconds / report->wallSeconds;
+                                  {{"SDL_VIDEODRIVER", "offscreen"}, {"XDG_DATA_HOME", folder}});
+        const double share = report->wallSeconds > 0 ? report->cpuSeconds / report->wallSeconds : 1;
         within = within && share < SleepingShare;
         parts.push_back(fmt::format("{} busy {:.0f}% of the time", bare ? "bare" : "game", 100 * share));
     }

@@ -48,14 +48,14 @@ void require(bool arrived, const std::string& what) {
         throw std::runtime_error("the game never got to " + what);
 }
 
+/// Half of each period drags the list one way, from a little before its middle to a little after, and half drags it
+/// back.
 void scroll(harness::Harness& game, ScrollContainer& list, int frame) {
-    const int phase = frame % ScrollPeriod;
-    const int back = ScrollPeriod / 2;
-    const int sign = phase < back ? -1 : 1;
-    const int into = phase % back;
-    const Vec2 start = list.swipeGridArea.centre() -
-                       (list.axis == Axis::Vertical ? Vec2(0, 1) : Vec2(1, 0)) * (sign * DragDistance / 2);
-    const Vec2 way = (list.axis == Axis::Vertical ? Vec2(0, 1) : Vec2(1, 0)) * (sign * DragDistance);
+    const int half = ScrollPeriod / 2;
+    const int into = frame % half;
+    const Vec2 along = list.axis == Axis::Vertical ? Vec2(0, 1) : Vec2(1, 0);
+    const Vec2 way = along * (frame % ScrollPeriod < half ? -DragDistance : DragDistance);
+    const Vec2 start = list.swipeGridArea.centre() - way / 2;
     if (into == 0)
         game.press(start);
     else if (into < DragFrames)
