@@ -74,11 +74,11 @@ void printRooms(const std::vector<Subject>& subjects) {
     const auto figure = [](const ChildReport& report, const char* name) { return report.figures.at(name); };
     const double memoryBudget = bare->peakMegabytes + MemoryAboveBare;
 
-    fmt::print("{:<18} {:>10} {:>9} {:>9} {:>11} {:>9} {:>11} {:>11}  {}\n", "", "logic ms", "longest", "frame ms",
+    fmt::print("{:<18} {:>10} {:>9} {:>9} {:>11} {:>11} {:>11} {:>11}  {}\n", "", "logic ms", "longest", "frame ms",
                "x bare", "longest ms", "change ms", "memory MB", "scrolled");
-    fmt::print("{:<18} {:>10.3f} {:>9} {:>9} {:>11.1f} {:>9.0f} {:>11.0f} {:>11.0f}\n", "budget", LogicMilliseconds, "",
-               "", FrameTimesBare, LongestMilliseconds, ChangeMilliseconds, memoryBudget);
-    fmt::print("{:<18} {:>10.3f} {:>9.2f} {:>9.2f} {:>11.1f} {:>9.2f} {:>11.2f} {:>11.0f}\n", "bare window",
+    fmt::print("{:<18} {:>10.3f} {:>9} {:>9} {:>11.1f} {:>11.0f} {:>11.0f} {:>11.0f}\n", "budget", LogicMilliseconds,
+               "", "", FrameTimesBare, LongestMilliseconds, ChangeMilliseconds, memoryBudget);
+    fmt::print("{:<18} {:>10.3f} {:>9.2f} {:>9.2f} {:>11.1f} {:>11.2f} {:>11.2f} {:>11.0f}\n", "bare window",
                figure(*bare, "logic"), figure(*bare, "longest-logic"), figure(*bare, "frame"), 1.0,
                figure(*bare, "longest"), figure(*bare, "change"), bare->peakMegabytes);
 
@@ -92,7 +92,7 @@ void printRooms(const std::vector<Subject>& subjects) {
             continue;
         }
         fmt::print(
-            "{:<18} {:>10} {:>9.2f} {:>9.2f} {:>11} {:>9} {:>11} {:>11}  {}\n", subject.name,
+            "{:<18} {:>10} {:>9.2f} {:>9.2f} {:>11} {:>11} {:>11} {:>11}  {}\n", subject.name,
             cell(figure(*report, "logic"), LogicMilliseconds, 3), figure(*report, "longest-logic"),
             figure(*report, "frame"), cell(figure(*report, "frame") / figure(*report, "bare-frame"), FrameTimesBare, 1),
             cell(figure(*report, "longest"), LongestMilliseconds), cell(figure(*report, "change"), ChangeMilliseconds),
