@@ -75,6 +75,12 @@ private:
     engine::Texture probe{1, 1};
 };
 
+/// Opened once and never closed, as the OpenGL driver leaks each time it is unloaded.
+FinishingWindow& window() {
+    static FinishingWindow* const opened = new FinishingWindow;
+    return *opened;
+}
+
 /// What the process holds now, in kilobytes.
 long residentKilobytes() {
     std::ifstream status("/proc/self/statm");
@@ -97,13 +103,12 @@ int ProbeSubject(const std::string& name) {
         return EXIT_FAILURE;
     }
     const PlayTimes logic = play(*subject, nullptr);
-    FinishingWindow window;
     // The machine may be busier now than when the bare window's own row was measured: the bare window is measured
     // again just before and after.
     const Subject& bare = *FindSubject("bare window");
-    const double bareBefore = play(bare, &window).average;
-    const PlayTimes drawn = play(*subject, &window);
-    const double bareAfter = play(bare, &window).average;
+    const double bareBefore = play(bare, &window()).average;
+    const PlayTimes drawn = play(*subject, &window());
+    const double bareAfter = play(bare, &window()).average;
     report("logic", logic.average);
     report("longest-logic", logic.longest);
     report("frame", drawn.average);
@@ -115,16 +120,14 @@ int ProbeSubject(const std::string& name) {
 }
 
 int ProbeStart(bool bare) {
-    FinishingWindow window;
-    harness::Harness game(OptionsFor(*FindSubject(bare ? "bare window" : "home, baby"), &window));
+    harness::Harness game(OptionsFor(*FindSubject(bare ? "bare window" : "home, baby"), &window()));
     game.step();
     report("first-frame", std::chrono::steady_clock::now().time_since_epoch().count());
     return EXIT_SUCCESS;
 }
 
 int ProbeRoomChanges(int changes) {
-    FinishingWindow window;
-    harness::Harness game({.renderer = &window});
+    harness::Harness game({.renderer = &window()});
     harness::writeProfile(game, {AgeStage::Adult, 20, 1000});
     const auto atHome = [] { return currentRoom() == rm_Game && !exists<RoomEnterAnim>(); };
 
