@@ -86,6 +86,38 @@ TEST(Rhythm, PlaysWithoutItsFileOrItsMusic) {
     EXPECT_EQ(kindsThatCome(game, 5), "LLLLL");
 }
 
+TEST(Rhythm, KeepsToTheTracksWithTheMusicSwitchedOff) {
+    struct Played {
+        std::string kinds;
+        std::vector<double> places;
+        int nextTrack = 0;
+    };
+    // Well into the second track, with the rows of faster dumbbells that its gaps bring.
+    const auto playThrough = [](bool withMusic) {
+        Game game;
+        enter(game);
+        userData->musicEnabled = withMusic;
+        const double length = audio().length("snd_Gym_3");
+        RhythmBot bot;
+        Played played;
+        for (double time = 0; miniData->isRunning() && time < length + 20;)
+            time += bot.playFor(game, 0.5);
+        EXPECT_TRUE(miniData->isRunning()) << "the bot keeps up";
+        for (const RhythmDumbBells& dumbBell : all<RhythmDumbBells>()) {
+            played.kinds += "LRB"[static_cast<int>(dumbBell.kind)];
+            played.places.push_back(dumbBell.x);
+        }
+        played.nextTrack = userData->gymRhytmSoundIndex;
+        return played;
+    };
+    const Played heard = playThrough(true);
+    const Played silent = playThrough(false);
+    EXPECT_EQ(heard.nextTrack, 2);
+    EXPECT_EQ(silent.nextTrack, heard.nextTrack);
+    EXPECT_EQ(silent.kinds, heard.kinds);
+    EXPECT_EQ(silent.places, heard.places);
+}
+
 TEST(Rhythm, DumbbellsReachTheRingOnTheBeatOfEveryTrack) {
     const std::pair<const char*, double> tracks[] = {{"snd_Gym_3", 140}, {"snd_Gym_1", 128}, {"snd_Gym_2", 108}};
     Game game;

@@ -73,6 +73,7 @@ void RhythmGameController::start() {
 }
 
 void RhythmGameController::onStop() {
+    isTrackBegun = false;
     audio().stop(music);
     stopDumbBells();
 }
@@ -88,6 +89,7 @@ void RhythmGameController::LoadGymRhythmMusic() {
 
 void RhythmGameController::playMusic() {
     musicFrames = currentMusicLenght = 0;
+    isTrackBegun = true;
     PlayMusic(music, false, MusicPriority);
 }
 
@@ -98,7 +100,7 @@ void RhythmGameController::onTimer(int slot) {
         if (!isGameRunning || !isDumbBellCreating)
             break;
         driveDumbBells();
-        if (!audio().isPlaying(music)) {
+        if (!trackPlays()) {
             LoadGymRhythmMusic();
             playMusic();
         }
@@ -112,8 +114,18 @@ void RhythmGameController::onTimer(int slot) {
     }
 }
 
+// With the music switched off the track goes on in silence for as long as it lasts, so that the patterns, the gaps and
+// the turn of the tracks follow the same time as when it is heard.
+bool RhythmGameController::trackPlays() const {
+    if (!isTrackBegun)
+        return false;
+    if (userData->musicEnabled)
+        return audio().isPlaying(music);
+    return musicFrames < seconds(audio().length(music));
+}
+
 void RhythmGameController::countSecond() {
-    if (audio().isPlaying(music)) {
+    if (trackPlays()) {
         ++currentMusicLenght;
         ++currentMusicLenghtDelta;
     }
@@ -161,7 +173,7 @@ void RhythmGameController::driveDumbBells() {
 // The tracks differ in tempo and share their gaps, so no gap can fit them all. A dumbbell that is setting off therefore
 // steps back, out of sight, by as much as brings it to the middle of the tap area on a beat.
 void RhythmGameController::putOnTheBeat(RhythmDumbBells& dumbBell) const {
-    if (tune->bpm <= 0 || dumbBellsSpeed <= 0 || !audio().isPlaying(music))
+    if (tune->bpm <= 0 || dumbBellsSpeed <= 0 || !trackPlays())
         return;
     const double beat = seconds(60 / tune->bpm);
     const double soonest = musicFrames + (dumbBell.x - tapAreaX) / dumbBellsSpeed;

@@ -26,6 +26,8 @@ private:
     /// Makes the track whose turn it is the current one, with its patterns.
     void LoadGymRhythmMusic();
     void playMusic();
+    /// Whether the current track is still going, heard or not.
+    bool trackPlays() const;
     void countSecond();
 
     void Rhythm_CreateDumbBells();
@@ -40,6 +42,7 @@ private:
     Rhythms rhythms;
     const RhythmTune* tune = nullptr;
     std::string music;
+    bool isTrackBegun = false;       ///< A track has begun, and the run goes on.
     int musicFrames = 0;             ///< Frames played of this track.
     int currentMusicLenght = 0;      ///< Seconds played of this track.
     int currentMusicLenghtDelta = 0; ///< Seconds played of all tracks.
