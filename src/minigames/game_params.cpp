@@ -44,7 +44,7 @@ void MiniGame_LoadParams() {
     MiniData& run = *miniData;
     const auto ini = IniFile::load(dataPath(ParamsFile));
     if (!ini)
-        LogDebug("InitParams: File '{}' is missing", ParamsFile);
+        LogDebug("MiniGame_LoadParams: File '{}' is missing", ParamsFile);
     // Without the file a run takes the defaults, as it does without its section, rather than what the last run read:
     // that could have been another game's, and filled the other room's need.
     const IniFile params = ini.value_or(IniFile());
