@@ -86,6 +86,14 @@ TEST(Rhythm, PlaysWithoutItsFileOrItsMusic) {
     EXPECT_EQ(kindsThatCome(game, 5), "LLLLL");
 }
 
+TEST(Rhythm, AStrayTrackNumberPlaysTheFirstTrackWithItsPatterns) {
+    Game game;
+    game.writeData(RhythmsFile, "[music_0]\ntune_0=0|RRR\n");
+    enter(game, 7);
+    EXPECT_EQ(userData->gymRhytmSoundIndex, 0);
+    EXPECT_EQ(kindsThatCome(game, 4), "RRRR");
+}
+
 TEST(Rhythm, KeepsToTheTracksWithTheMusicSwitchedOff) {
     struct Played {
         std::string kinds;

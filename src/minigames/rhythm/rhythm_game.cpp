@@ -81,8 +81,10 @@ void RhythmGameController::onStop() {
 void RhythmGameController::LoadGymRhythmMusic() {
     int& index = userData->gymRhytmSoundIndex;
     const bool inRotation = index >= 0 && index < std::ssize(RhythmTracks);
-    music = GymTrack(RhythmTracks[inRotation ? index : 0]);
-    tune = &rhythms.tune(index);
+    // A stray index plays the first track, with its own patterns, and starts the rotation again.
+    const int track = inRotation ? index : 0;
+    music = GymTrack(RhythmTracks[track]);
+    tune = &rhythms.tune(track);
     index = inRotation ? (index + 1) % std::ssize(RhythmTracks) : 0;
     SaveData();
 }
