@@ -180,6 +180,10 @@ RecordMap PackProfile() {
 void UnpackProfile(const RecordMap& save) {
     // Only a new profile starts with the welcome panel pending.
     userData->showPanelLevelUp = false;
+    // The saved achievements take the place of the blank ones that every tag got before loading, so that the tags
+    // which an update brought, and the save lacks, are told apart and announced as new.
+    if (RecordMap saved; DataReadMap(save, "achievements", saved))
+        userData->achievs.clear();
     Reader reader{save};
     describeProfile(reader);
 

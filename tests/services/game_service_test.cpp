@@ -51,6 +51,20 @@ TEST_F(Achievements, AGroupsTagsCompleteInTurnAndAreSaved) {
     EXPECT_EQ(userData->achievs["ach_runs_gym_5"].value, 0);
 }
 
+TEST_F(Achievements, TagsThatAnUpdateBringsStartAfreshBesideTheSavedOnes) {
+    game.startAsAdult();
+    AchievementsInc("ach_drink", 3);
+    userData->achievs.erase("ach_runs_10");
+    userData->achievs.erase("ach_runs_20");
+    SaveDataPerform();
+    game.restart();
+
+    EXPECT_TRUE(game.logged("loaded 2 new achievements"));
+    EXPECT_EQ(userData->achievs["ach_runs_10"], AchievementProgress{});
+    EXPECT_EQ(userData->achievs["ach_drink_5"].value, 3);
+    EXPECT_TRUE(userData->achievs["ach_drink_1"].done);
+}
+
 TEST_F(Achievements, OddTagListsAndMissingFilesDoNoHarm) {
     game.writeData("model/achievements/tags.ini", "[tags]\nel_0=ach_eat_25\nel_1=\nel_2=ach_eat_25\nel_3=ach_new\n");
     game.removeData("model/achievements/info.ini");
