@@ -33,6 +33,8 @@ void AchievementsPopulate(const std::vector<std::string>& tags) {
         Achievement achievement = AchievementsData(tag, settings);
         if (achievement.group.empty())
             achievement.group = tag;
+        else if (achievement.hash.empty() && !gameData->achievs.contains(tag))
+            LogDebug("AchievementsData: no service id is set for {}", tag);
         achievement.name = info.text(tag, "name");
         achievement.desc = info.text(tag, "desc");
         achievement.icon = info.text(tag, "icon");
@@ -46,8 +48,14 @@ int TargetOf(const std::string& tag) {
     return found == gameData->achievs.end() ? 0 : found->second.target;
 }
 
+/// Progress of a tag without an id stays unsent, to go out once the settings give it one.
+bool HasServiceId(const std::string& tag) {
+    const auto found = gameData->achievs.find(tag);
+    return found != gameData->achievs.end() && !found->second.hash.empty();
+}
+
 void AchievementsUnlock(const std::string& tag) {
-    if (engine::GameService* service = ReadyGameService()) {
+    if (engine::GameService* service = ReadyGameService(); service && HasServiceId(tag)) {
         service->postAchievement(gameData->achievs.at(tag).hash, 100);
         userData->achievs[tag].sent = TargetOf(tag);
     }
@@ -65,7 +73,7 @@ void ReportSteps(engine::GameService& service, const std::string& tag, int steps
 }
 
 void ReportUnsent(engine::GameService& service, const std::string& tag) {
-    if (TargetOf(tag) <= 0)
+    if (TargetOf(tag) <= 0 || !HasServiceId(tag))
         return;
     const AchievementProgress& progress = userData->achievs[tag];
     if (progress.value <= progress.sent)
@@ -79,7 +87,7 @@ void ReportUnsent(engine::GameService& service, const std::string& tag) {
 }
 
 void AchievementsSendProgress(const std::string& tag, int amount) {
-    if (engine::GameService* service = ReadyGameService()) {
+    if (engine::GameService* service = ReadyGameService(); service && HasServiceId(tag)) {
         ReportSteps(*service, tag, amount);
         AchievementsResync(tag);
     }

@@ -154,6 +154,27 @@ TEST(GameService, OnAndroidStepsAreReportedOnceEach) {
     EXPECT_EQ(service.steps[Id("ach_runs_20")], 13);
 }
 
+TEST(GameService, AnAchievementWithoutAnIdIsKeptBackUntilTheSettingsGiveIt) {
+    Game game({.device = DeviceKind::Android});
+    harness::FakeGameService& service = game.fakes().gameService;
+    service.available = true;
+    game.writeData("cfg_services.ini", "[achievements]\nach_runs_20=runs20\n");
+    game.startAsAdult();
+    gameData->gpsLogin = true;
+    AchievementsInc("ach_runs", 12);
+    EXPECT_TRUE(game.logged("AchievementsData: no service id is set for ach_runs_10"));
+    EXPECT_EQ(service.steps, (std::map<std::string, int>{{"runs20", 12}}));
+    EXPECT_TRUE(service.percents.empty());
+    SaveDataPerform();
+
+    game.writeData("cfg_services.ini", "[achievements]\nach_runs_10=runs10\nach_runs_20=runs20\n");
+    game.restart();
+    gameData->gpsLogin = true;
+    AchievementsResync();
+    EXPECT_EQ(service.percents, (std::map<std::string, int>{{"runs10", 100}}));
+    EXPECT_EQ(service.steps, (std::map<std::string, int>{{"runs20", 12}}));
+}
+
 TEST(Analytics, AnEventsIdIsLowerCaseAndShort) {
     EXPECT_EQ(SendAnalytics("item", "Eat", ""), "item_eat_");
     EXPECT_EQ(SendAnalytics("wb", "buy", "Hats\\red\\0123456789012345678"), "wb_buy_hats_red\\0123456789012345");
