@@ -162,6 +162,24 @@ TEST(Drive, ARivalKnockedOutScoresAndOneOfOursFallsTheHero) {
     EXPECT_EQ(game.fakes().mixer.timesPlayed("snd_Fail"), 1);
 }
 
+TEST(Drive, AKnockOutIsWorthNoLessThanNothingAndNoMoreThanTheScoreCanHold) {
+    const struct {
+        const char* params;
+        int points;
+        bool logged;
+    } cases[] = {{"gameScoreIncrement=-20\n", 0, true},
+                 {"gameScoreIncrement=1e30\n", 10'000, true},
+                 {"gameScoreIncrement=20\n", 20, false}};
+    for (const auto& [params, points, logged] : cases) {
+        SCOPED_TRACE(params);
+        Game game;
+        DriveGameController& drive = enter(game, params);
+        stepAndWait(game, drive, keyTowards(drive, true));
+        EXPECT_EQ(drive.score(), points);
+        EXPECT_EQ(game.logged("gameScoreIncrement is"), logged);
+    }
+}
+
 TEST(Drive, StandingStillOrSteppingOffTheStreetEndsTheRun) {
     {
         SCOPED_TRACE("held down and never let go");

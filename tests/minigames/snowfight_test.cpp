@@ -113,6 +113,29 @@ TEST_F(Snowfight, OnlyAnEnemyWhoHasRisenCanBeHitAndTheHitScores) {
     EXPECT_EQ(fight.covers()[Middle].look, -1);
 }
 
+// Its pull starts upwards and grows downwards, so a flake thrown level puffs up well above where it burst before it
+// rains down below it.
+TEST_F(Snowfight, AFlakePuffsUpAndThenRainsDown) {
+    enter();
+    for (int sample = 0; sample < 10; ++sample) {
+        const Vec2 burst = {360, 600};
+        Handle<SnowfightParticle> flake = create<SnowfightParticle>(burst);
+        flake->velocity = {4, 0};
+        double highest = burst.y;
+        double last = burst.y;
+        for (int frame = 0; frame < 60 && flake; ++frame) {
+            game.step();
+            if (flake) {
+                highest = std::min(highest, flake->y);
+                last = flake->y;
+            }
+        }
+        EXPECT_FALSE(flake) << "its life is under a second";
+        EXPECT_LT(highest, burst.y - 8);
+        EXPECT_GT(last, burst.y + 8);
+    }
+}
+
 TEST_F(Snowfight, AHitIsWorthMoreWithFewerBallsLeftAndEarlierInTheEnemysLife) {
     SnowfightGameController& fight = enter();
     const struct {

@@ -121,7 +121,9 @@ void Alko2048GameController::onCreate() {
 }
 
 void Alko2048GameController::readParams() {
-    tileRange = roundToInt(boundedParam("tileRange", 1, std::min(MostLevels, tileIndex.frameCount() - 2)));
+    // Each level needs a frame of its own beside the plain tile and the top one; without the picture there is still
+    // a level to play.
+    tileRange = roundToInt(boundedParam("tileRange", 1, std::max(1, std::min(MostLevels, tileIndex.frameCount() - 2))));
     gridTable = Alko2048Board(roundToInt(boundedParam("gridCols", 1, LargestBoard)),
                               roundToInt(boundedParam("gridRows", 1, LargestBoard)));
     tilePad = boundedParam("tilePadding", 0, 40);

@@ -40,6 +40,8 @@ constexpr double LostBlockLift = -0.5;
 constexpr double RoofStart = -60;
 constexpr double RoofOverlap = 2;
 constexpr double RoofSpeed = 15;
+/// A storey whose top has sunk this far below the screen is out of sight for good.
+constexpr double OutOfSight = 30;
 
 /// The sky from the ground up, red first.
 constexpr std::array SkyColours = {0x6E96C8, 0xE98178, 0xFFEE63, 0xBF6EB1, 0x66F0FE, 0x5EB572, 0x1DC6F0};
@@ -266,7 +268,7 @@ void BuilderGameController::riseView() {
     for (BuilderBlock& block : blockLst)
         block.y += RiseStep;
     // Whatever has sunk out of sight is forgotten, from the bottom up.
-    while (!blockLst.empty() && blockLst.back().y - NarrowestBlock > viewHeight())
+    while (!blockLst.empty() && blockLst.back().y - OutOfSight > viewHeight())
         blockLst.pop_back();
 }
 

@@ -6,7 +6,7 @@ namespace tobrik {
 
 namespace {
 
-/// How far outside the screen a cloud starts, as a share of its width.
+/// Where a cloud starts, from the middle of the screen, as a share of the screen's width: a little beyond a side.
 constexpr double CloudStart = 0.65;
 /// The cloud's depth lies this far from the controller's, on one side or the other.
 constexpr double CloudLayer = 5;

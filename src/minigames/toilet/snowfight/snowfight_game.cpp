@@ -34,6 +34,8 @@ constexpr Colour ScoreColour = rgb(0xFF5300);
 constexpr double HeroBallSpeed = 15;
 constexpr double EnemyBallSpeed = 12;
 constexpr int AimSpread = 5;
+/// How much the pull on a flake grows every frame, downwards.
+constexpr double PullGrowth = 0.08;
 /// The hero's throw is seen from its release on.
 constexpr double ThrowFrame = 20;
 
@@ -96,7 +98,7 @@ void SnowfightBurst(Vec2 point, int count, const std::function<Colour()>& tint) 
     for (int i = 0; i < count; ++i) {
         SnowfightParticle& flake = create<SnowfightParticle>(point);
         const double heading = i * 360.0 / count - 20 + randomInt(0, 40);
-        flake.velocity = polar(randomReal(3, 8), heading) + Vec2(0, -randomReal(0.5, 0.9));
+        flake.velocity = polar(randomReal(3, 8), heading);
         flake.tint = tint();
     }
 }
@@ -610,12 +612,14 @@ void SnowfightParticle::onCreate() {
     setFrame(randomFrame(sprite()));
     animationSpeed = 0;
     scale = {0, 0};
-    gravity = 0.08;
+    // A pull upwards at first, which turns downwards as it grows: the flakes puff up and then rain down.
+    gravity = -randomReal(0.5, 0.9);
     ang_inc = choose({-1.0, 1.0});
     fadeMax = fadeCur = randomSeconds(0.6, 0.9);
 }
 
 void SnowfightParticle::onStep() {
+    gravity += PullGrowth;
     angle += ang_inc;
     if (scale.x <= 0.4)
         scale = scale + Vec2(scl_inc, scl_inc);

@@ -17,6 +17,9 @@ constexpr double ColumnGap = 125;
 constexpr double OffStreet = 200;
 /// Where the attack looks for the fan he stands on: a little above his feet.
 constexpr double FanAbove = 10;
+/// The most that a knocked-out rival is worth, so that the score stays within bounds however long the run; and he is
+/// never worth less than nothing.
+constexpr double MostPointsPerRival = 10'000;
 /// The buttons' picture is drawn at half its size.
 constexpr double ButtonScale = 0.5;
 
@@ -42,7 +45,10 @@ void DriveGameController::onCreate() {
     depth = -10;
     saveAlarm0 = GameParam("gameSpeedIncrementTime");
     gameSpeedInc = GameParam("gameSpeedIncrementValue");
-    gameScoreInc = static_cast<int>(GameParam("gameScoreIncrement"));
+    const double points = GameParam("gameScoreIncrement");
+    gameScoreInc = static_cast<int>(std::clamp(points, 0.0, MostPointsPerRival));
+    if (gameScoreInc != points)
+        LogDebug("DriveGameController: gameScoreIncrement is {}, so {} it is", points, gameScoreInc);
     // A growth time of 0 or less would divide by nothing: the street then keeps its speed.
     if (saveAlarm0 > 0)
         deltaSpeed = gameSpeedInc / (seconds(saveAlarm0) * 2);
