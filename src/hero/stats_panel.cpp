@@ -91,6 +91,17 @@ void StatsPanel::onTimer(int slot) {
         ButtonSingleImage::onTimer(slot);
 }
 
+void StatsPanel::onPress() {
+    // Shut, it is all under the bar: a tap on the hero or the room beneath must not pull it out.
+    if (isOpen() && shownArea().contains(input().pointer()))
+        ButtonSingleImage::onPress();
+}
+
+Rect StatsPanel::shownArea() const {
+    const Vec2 corner = {x - statsPaneWidth / 2, y + viewShiftY};
+    return Rect::at(corner, {statsPaneWidth, std::max(0.0, statsPanePos - viewShiftY)});
+}
+
 void StatsPanel::slide() {
     statsPanePos += statsPaneDelta;
     const bool opening = statsPaneDelta > 0;
@@ -118,8 +129,7 @@ void StatsPanel::showClip() {
         clip.visible = false;
         return;
     }
-    const Vec2 corner = {x - statsPaneWidth / 2, y + viewShiftY};
-    clip.clipTo(Rect::at(corner, {statsPaneWidth, std::max(0.0, statsPanePos - viewShiftY)}));
+    clip.clipTo(shownArea());
 }
 
 Vec2 StatsPanel::anchor(Vec2 point) const {

@@ -33,8 +33,11 @@ private:
 
     void onCreate() override;
     void onTimer(int slot) override;
+    void onPress() override;
     void onDraw(Canvas& canvas) override;
 
+    /// The part of the drawer that is out from under the bar.
+    Rect shownArea() const;
     void slide();
     void showClip();
     void drawNeed(Canvas& canvas, Need need, double tileY) const;

@@ -5,6 +5,7 @@
 #include "harness/fakes.h"
 #include "hero/character_buttons.h"
 #include "hero/level_status.h"
+#include "hero/player.h"
 #include "hero/stats_panel.h"
 #include "home/home_test.h"
 #include "home/progress/label_character.h"
@@ -98,6 +99,23 @@ TEST_F(CharacterScreen, TheDrawerSlidesOutAndBackAndTurnsRoundMidway) {
     EXPECT_EQ(panel.statsPanePos, 0);
     EXPECT_FALSE(panel.statsPane) << "it never got all the way out";
     EXPECT_EQ(timesPlayed(ClickSound), clicks + 4);
+}
+
+TEST_F(CharacterScreen, OnlyTheDrawerThatIsOutTakesATap) {
+    game.startAsAdult();
+    enter();
+    StatsPanel& panel = drawer();
+    const Vec2 onTheHero = the<Player>().bounds().centre();
+    game.tap(onTheHero);
+    game.wait(0.6);
+    EXPECT_EQ(panel.statsPanePos, 0) << "shut, it lies hidden over the hero";
+
+    slide();
+    game.wait(0.6);
+    ASSERT_TRUE(panel.statsPane);
+    game.tap(onTheHero);
+    game.wait(0.6);
+    EXPECT_EQ(panel.statsPanePos, 0) << "out, a tap on it slides it back";
 }
 
 TEST_F(CharacterScreen, EachNeedShowsItsRoundedValueOnABarOfItsColour) {

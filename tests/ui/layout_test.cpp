@@ -88,8 +88,10 @@ mid_0_2=ButtonUI
 mid_0_2_id=BtnUIPrivacyPolicy
 mid_0_3=ButtonUI
 mid_0_3_id=BtnUIMusic
+mid_0_3_style=24|#FF0000|#FFFFFF
 bot_0_0=TextUI
-bot_0_0_text=plain#words)");
+bot_0_0_text=plain#words
+bot_0_0_style=24|#FF0000)");
     const GridController& panel = openPanel(game, "any");
 
     const ItemUI& tall = element("BtnUISound");
@@ -98,7 +100,9 @@ bot_0_0_text=plain#words)");
     EXPECT_EQ(small.position(), Vec2(544, tall.y + (tall.height() - small.height()) / 2));
     EXPECT_EQ(element("BtnUIMusic").position(), Vec2(360, tall.y + tall.height() + 10));
 
+    EXPECT_EQ(element("BtnUIMusic").style, (TextStyle{24, engine::Red, engine::White}));
     const TextUI& text = *first<TextUI>();
+    EXPECT_EQ(text.style, gameData->defaultStyle) << "a style without its outline is ignored";
     EXPECT_EQ(text.text, "plain#words");
     EXPECT_DOUBLE_EQ(text.y + text.itemHeight() + 10, panel.top() + panel.height() - 50);
     EXPECT_FALSE(panel.swipeGrid);
