@@ -15,10 +15,7 @@ bool ini_read_bool(const IniFile& ini, std::string_view section, std::string_vie
 }
 
 Colour ini_read_color(const IniFile& ini, std::string_view section, std::string_view key, Colour fallback) {
-    if (!ini.has(section, key))
-        return fallback;
-    const Colour colour = hex_to_color(ini.text(section, key));
-    return engine::device() == engine::DeviceKind::Android ? rgb_to_bgr(colour) : colour;
+    return ini.has(section, key) ? hex_to_color(ini.text(section, key)) : fallback;
 }
 
 } // namespace tobrik

@@ -11,7 +11,7 @@ using engine::dataPath, engine::IniFile;
 Sprite ini_read_asset(const IniFile& ini, std::string_view section, std::string_view key, const Sprite& fallback = {});
 /// Any number but 0 is true.
 bool ini_read_bool(const IniFile& ini, std::string_view section, std::string_view key, bool fallback = false);
-/// From "#RRGGBB". On Android red and blue change places.
+/// From "#RRGGBB". Every device draws it alike, so it is read alike on every device.
 Colour ini_read_color(const IniFile& ini, std::string_view section, std::string_view key, Colour fallback);
 
 } // namespace tobrik

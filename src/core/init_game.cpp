@@ -28,12 +28,16 @@ T& persisting(T& singleton) {
     return singleton;
 }
 
-void createSingletons() {
+/// Everything that logs or reads the clock needs these two.
+void createRunSingletons() {
     gameData = persisting(create<GameData>());
     gameData->mobile = engine::device() != engine::DeviceKind::Desktop;
     gameData->displayWidth = engine::displaySize().x;
     gameData->displayHeight = engine::displaySize().y;
     timeManager = persisting(create<TimeData>());
+}
+
+void createProfileSingletons() {
     userData = persisting(create<UserData>());
     miniData = persisting(create<MiniData>());
     outfitData = persisting(CreateOutfitManager());
@@ -63,9 +67,10 @@ void LogRule() {
 void InitGame() {
     engine::reseedRandom();
     InitEnums();
+    createRunSingletons();
     isDebugMode = isDebugLog = false;
     LogRule();
-    createSingletons();
+    createProfileSingletons();
 
     InitAchievements();
     LoadData();

@@ -6,7 +6,11 @@
 
 namespace tobrik {
 
-std::string string_bool(bool value, std::string_view ifTrue = "true", std::string_view ifFalse = "false");
+/// "true" or "false", or the two texts given: both or neither, since one alone would leave the other unclear.
+std::string string_bool(bool value, std::string_view ifTrue, std::string_view ifFalse);
+inline std::string string_bool(bool value) {
+    return string_bool(value, "true", "false");
+}
 
 /// Empty parts are kept, so there is always at least one.
 std::vector<std::string> string_split(std::string_view text, char separator = '|');

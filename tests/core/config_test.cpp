@@ -131,10 +131,10 @@ TEST_F(ConfigTest, BothLanguagesHoldExactlyTheListedTexts) {
     }
 }
 
-TEST(IniValues, AColourIsSwappedOnAndroidButItsFallbackIsNot) {
+TEST(IniValues, AColourIsReadRedFirstOnAndroidToo) {
     Game game({.device = engine::DeviceKind::Android});
     game.step(0);
-    const IniFile ini = IniFile::parse("[a]\ncolour=#FF0000\n");
-    EXPECT_EQ(ini_read_color(ini, "a", "colour", White), engine::Blue);
+    const IniFile ini = IniFile::parse("[a]\ncolour=#FF8000\n");
+    EXPECT_EQ(ini_read_color(ini, "a", "colour", White), rgb(255, 128, 0));
     EXPECT_EQ(ini_read_color(ini, "a", "absent", engine::Red), engine::Red);
 }

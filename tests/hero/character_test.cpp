@@ -10,6 +10,7 @@
 #include "home/home_test.h"
 #include "home/progress/label_character.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace tobrik {
@@ -156,6 +157,35 @@ TEST_F(CharacterScreen, OpeningTheSettingsShutsTheDrawer) {
     EXPECT_EQ(drawer().statsPanePos, 0);
     EXPECT_EQ(timesPlayed(ClickSound), clicks + 2) << "the button's and the drawer's";
     EXPECT_FALSE(exists<BtnAchievements>() || exists<BtnLeaderboards>()) << "the desktop has no game service";
+}
+
+TEST_F(CharacterScreen, EachRunningBuffCountsDownAndGoesAtItsEnd) {
+    game.writeData("model/consumables/bench.ini", "[gum]\ntype=BUFF\ntarget=EXPERIENCE\nvalue=50|90\n"
+                                                  "[clover]\ntype=BUFF\ntarget=GOLD\nvalue=10|2\n");
+    game.startAsAdult();
+    goTo(Need::Respect);
+    give(InventoryType::Bench, "gum");
+    give(InventoryType::Bench, "clover");
+    enter();
+    game.wait(1.1);
+    for (const char* text : {"+50%", "+10%"})
+        EXPECT_TRUE(game.shows(text)) << text;
+    // The colons blink, and the seconds go on.
+    const auto countdownStarting = [&](std::string_view start) {
+        return std::ranges::any_of(game.texts(), [start](std::string text) {
+            std::ranges::replace(text, ' ', ':');
+            return text.size() == start.size() + 1 && text.starts_with(start);
+        });
+    };
+    EXPECT_TRUE(countdownStarting("01:29:5"));
+    EXPECT_TRUE(countdownStarting("01:5"));
+
+    game.jumpClock(2 * 60);
+    game.wait(1.1);
+    EXPECT_FALSE(game.shows("+10%"));
+    EXPECT_TRUE(game.shows("+50%"));
+    EXPECT_EQ(userData->bonusBuff[BuffKind::Gold], 0);
+    EXPECT_TRUE(game.logged("GOLD buff passed"));
 }
 
 TEST_F(CharacterScreen, AKidHasNoDrawerAndHisBarOpensNothing) {
