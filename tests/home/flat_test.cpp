@@ -192,6 +192,22 @@ TEST_F(Flat, ANightsSleepOutlastsARestartAndFillsTheEnergy) {
     EXPECT_EQ(game.missing(), std::vector<std::string>{});
 }
 
+TEST_F(Flat, TheSleepFadeCoversEveryControlAndTheActionButtonDarkensWithIt) {
+    for (const bool isAdult : {false, true}) {
+        isAdult ? game.startAsAdult() : game.startAsBaby();
+        const double fade = the<FadeController>().depth;
+        for (const ButtonSingleImage& button : all<ButtonSingleImage>())
+            if (!button.isGridComponent && !dynamic_cast<const BtnRoomAction*>(&button)) {
+                EXPECT_GT(button.depth, fade) << button.className() << (isAdult ? " of an adult" : " of a baby");
+            }
+    }
+
+    goTo(Need::Energy);
+    game.tap(the<BtnRoomAction>());
+    ASSERT_TRUE(game.runUntil([] { return the<FadeController>().darkness() == 1; }));
+    EXPECT_EQ(the<BtnRoomAction>().tint, Black);
+}
+
 TEST_F(Flat, TheSleepCountdownCountsThePeriodsThatAreMissing) {
     game.startAsAdult();
     goTo(Need::Energy);

@@ -19,7 +19,7 @@ void PopulateHomeRoom() {
     create<Player>({360, 1045});
     create<MainMenuController>();
     create<LabelCharacter>({84, 84}).depth = ControlDepth;
-    create<BtnHelp>({66, 240}).depth = ControlDepth - 1;
+    create<BtnHelp>({66, 240}).depth = ControlDepth;
     create<LabelCash>().depth = ControlDepth;
     create<BtnPhoto>({646, 174}).depth = ControlDepth;
     create<BtnRoomAction>({100, 1020});
