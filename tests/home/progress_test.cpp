@@ -47,6 +47,7 @@ TEST_F(Progress, ExperienceCarriesOverStopsAtTheCapAndWaitsForSleep) {
     }
     EXPECT_EQ(userData->money, 0);
     EXPECT_EQ(panelName(), "");
+    EXPECT_TRUE(game.logged("GetLvlRewards: File 'model\\lvl_rewards.ini' is missing"));
 
     standAt(AgeStage::Adult, 10, 0);
     gameData->lvlFunc = {};

@@ -17,7 +17,11 @@ Sprite LevelRewards::loadItemIcon() const {
 }
 
 LevelRewards GetLvlRewards(int level) {
-    const IniFile file = IniFile::load(dataPath("model\\lvl_rewards.ini")).value_or(IniFile());
+    const engine::Path path = dataPath("model\\lvl_rewards.ini");
+    const std::optional<IniFile> loaded = IniFile::load(path);
+    if (!loaded)
+        LogDebug("GetLvlRewards: File '{}' is missing", path.name);
+    const IniFile file = loaded.value_or(IniFile());
     const std::string own = fmt::format("reward_{}", level);
     const auto section = [&](const char* key) { return level > 0 && file.has(own, key) ? own : "default"; };
     const auto number = [&](const char* key) { return file.number(section(key), key); };
