@@ -65,6 +65,7 @@ TEST_F(Items, AMissOrAnUnknownItemUsesNothingUp) {
     dragOut("bun", the<InvGridItem>("bun").middle());
 
     EXPECT_EQ(timesPlayed(RefuseSound), 3);
+    EXPECT_TRUE(game.logged("SpawnInventoryGrid:: 'mystery' has no section in model\\consumables\\fridge.ini"));
     EXPECT_EQ(CountInventory(Fridge), 2);
     EXPECT_EQ(GetNeed(Need::Food), 50);
     EXPECT_FALSE(FocusCheck()) << "an item put back on its own entry must not keep the focus";

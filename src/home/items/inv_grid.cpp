@@ -67,9 +67,13 @@ void InvGrid::createEntries() {
     if (!models)
         return;
     for (const std::string& id : GetInventoryContents(type)) {
-        ItemModel unknown;
-        unknown.id = id;
-        create<InvGridItem>({swipeGridArea.centre().x, 0}, *this, ReadItemModel(*models, id).value_or(unknown));
+        std::optional<ItemModel> item = ReadItemModel(*models, id);
+        if (!item) {
+            // Listed with its count all the same, so that nothing the player owns is hidden; it can't be used.
+            LogDebug("SpawnInventoryGrid:: '{}' has no section in {}", id, ItemModelPath(type).name);
+            item.emplace().id = id;
+        }
+        create<InvGridItem>({swipeGridArea.centre().x, 0}, *this, *item);
     }
 }
 
