@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "core/needs.h"
 #include "core/particles.h"
 #include "core/rooms.h"
@@ -106,6 +107,30 @@ TEST_F(Flat, NothingSlidesFromAButtonUnderAPanelOrDuringASlide) {
     EXPECT_EQ(panelName(), "lo_grid_gym");
     swipe(300);
     EXPECT_EQ(userData->roomActive, Need::Gym);
+}
+
+TEST_F(Flat, InDebugModeTheArrowKeysGoOnRoundTheRing) {
+    game.startAsAdult();
+    const MainMenuController& flat = the<MainMenuController>();
+    game.tapKey(Key::Right);
+    EXPECT_FALSE(flat.isSliding()) << "not without debug mode";
+
+    isDebugMode = true;
+    const std::tuple<Key, Need, double> presses[] = {{Key::Left, Need::Respect, -1}, {Key::Right, Need::Food, 1}};
+    for (const auto& [key, room, side] : presses) {
+        game.keyDown(key);
+        EXPECT_EQ(flat.roomCurrent, room);
+        EXPECT_GT(flat.roomOffset() * side, 0) << "the new room comes in from the side the key points to";
+        game.keyUp(key);
+        game.wait(0.5);
+        EXPECT_EQ(userData->roomActive, room);
+    }
+
+    userData->isSleepMode = true;
+    game.tapKey(Key::Right);
+    EXPECT_TRUE(game.logged("RoomChange prevented - sleep mode is active"));
+    EXPECT_EQ(userData->roomActive, Need::Food);
+    isDebugMode = false;
 }
 
 TEST_F(Flat, AKidHasThreeRoomsAndTheirButtonsAreCentred) {

@@ -146,10 +146,11 @@ void MainMenuController::onStep() {
         followDrag();
     if (gameData->gameRoomXmassContent && userData->roomActive == Need::Respect)
         snow();
+    // The keys go on round the ring: from the bench the right arrow slides on to the kitchen, not back across.
     if (isDebugMode && input().keyHeld(Key::Right))
-        BtnRoomChange(roomBeside(roomCurrent, 1));
+        slideTo(roomBeside(roomCurrent, 1), -1);
     if (isDebugMode && input().keyHeld(Key::Left))
-        BtnRoomChange(roomBeside(roomCurrent, -1));
+        slideTo(roomBeside(roomCurrent, -1), 1);
 }
 
 void MainMenuController::followDrag() {
@@ -181,6 +182,10 @@ void MainMenuController::endDrag(bool mayChangeRoom) {
 }
 
 void MainMenuController::BtnRoomChange(Need room) {
+    slideTo(room, roomCurrent < room ? -1 : 1);
+}
+
+void MainMenuController::slideTo(Need room, int direction) {
     if (isSliding()) {
         LogDebug("RoomChange prevented - previous room transition still in progress");
     } else if (room == roomCurrent) {
@@ -193,7 +198,7 @@ void MainMenuController::BtnRoomChange(Need room) {
         SendAnalytics("ui", "room", "switch_button");
         swipeState = SwipeState::Idle;
         roomPrevious = std::exchange(roomCurrent, room);
-        startSlide(roomPrevious < room ? -1 : 1, viewWidth(), std::max(1, timeManager->roomAnimTime));
+        startSlide(direction, viewWidth(), std::max(1, timeManager->roomAnimTime));
         depart();
     }
 }

@@ -36,6 +36,8 @@ private:
     void decideSwipe();
     void followDrag();
     void endDrag(bool mayChangeRoom);
+    /// -1 slides the rooms to the left.
+    void slideTo(Need room, int direction);
     /// The distance in pixels is what is left to go.
     void startSlide(int direction, double distance, int frames);
     void slideFrame();
