@@ -11,6 +11,7 @@
 #include "ui/grid_corner_gfx.h"
 #include "ui/item_ui.h"
 #include "ui/panel_rows.h"
+#include "ui/separator_ui.h"
 #include "ui/ui.h"
 
 #include <algorithm>
@@ -196,7 +197,41 @@ void GridController::placeGroups(const Layout& layout) {
     for (ItemUI& element : all<ItemUI>())
         if (element.group == Group::Bot)
             element.y += botPosY - marginBot;
+    dropDecorations(layout);
     fitMiddleGroup(ScrollAreaInset);
+}
+
+void GridController::dropDecorations(const Layout& layout) {
+    const auto sharesRow = [](const ItemUI& one, const ItemUI& other) {
+        return &one != &other && one.group == other.group && one.bounds().top < other.bounds().bottom &&
+               other.bounds().top < one.bounds().bottom;
+    };
+    for (Group group : {Group::Mid, Group::Bot}) {
+        // Beside the room's button, which stands in front of the shops, a picture at the bottom keeps its corner clear.
+        if (group == Group::Bot && layout.useRoomActionButton)
+            continue;
+        for (SeparatorUI& picture : all<SeparatorUI>()) {
+            if (marginBot <= botPosY)
+                return;
+            if (picture.group != group || picture.sprite().name() == SeparatorUI::Rule ||
+                first<ItemUI>([&](const ItemUI& element) { return sharesRow(picture, element); }))
+                continue;
+
+            // The rows below a picture in the middle move up into its place; those above one at the bottom move down.
+            const double gap = picture.itemHeight() + layout.yPadding;
+            for (ItemUI& element : all<ItemUI>()) {
+                if (element.group != group || &element == &picture)
+                    continue;
+                if (group == Group::Mid && element.y > picture.y)
+                    element.y -= gap;
+                else if (group == Group::Bot && element.y < picture.y)
+                    element.y += gap;
+            }
+            (group == Group::Mid ? marginBot -= gap : botPosY += gap);
+            LogDebug("{}: {} left out, as the rows need its room", name, picture.itemID);
+            picture.destroy();
+        }
+    }
 }
 
 void GridController::destroyGroup(Group group) {

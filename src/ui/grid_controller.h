@@ -76,6 +76,9 @@ protected:
 private:
     void LayoutCreateItems(const Layout& layout);
     void placeGroups(const Layout& layout);
+    /// On a short display the rows come first: while the middle group would scroll, the pictures that stand alone in
+    /// a row of the middle group and then of the bottom one are left out.
+    void dropDecorations(const Layout& layout);
     void lockControls(bool locked);
 
     void AlarmPanelFade();

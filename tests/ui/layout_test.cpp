@@ -1,3 +1,4 @@
+#include "core/mini_data.h"
 #include "support/panels.h"
 #include "ui/grid_page.h"
 #include "ui/text_ui.h"
@@ -142,7 +143,7 @@ TEST_F(LayoutTest, AGridPageListsItsModelsOrSaysWhyNot) {
 }
 
 TEST(ShippedLayoutsTest, EveryElementLiesWithinItsPanelOnShortAndTallDisplays) {
-    for (const Vec2 display : {Vec2(432, 768), Vec2(1080, 2400)}) {
+    for (const Vec2 display : {Vec2(432, 768), Vec2(1080, 2400), Vec2(768, 1024)}) {
         Game game({.displaySize = display});
         game.startAsAdult();
         for (const Layout& layout : layoutData->listLayout) {
@@ -159,6 +160,29 @@ TEST(ShippedLayoutsTest, EveryElementLiesWithinItsPanelOnShortAndTallDisplays) {
             EXPECT_FALSE(game.shows("undefined")) << layout.name;
             panel.closeNow();
         }
+    }
+}
+
+TEST(ShippedLayoutsTest, OnAShortDisplayTheEndPanelGivesUpItsPictureToShowEveryRowWithoutOverlap) {
+    for (const auto& [display, hasPicture] : {std::pair{Vec2(432, 768), true}, std::pair{Vec2(768, 1024), false}}) {
+        Game game({.displaySize = display});
+        game.startAsAdult();
+        miniData->isNewRecord = true;
+        GridController& panel = openPanel(game, "lo_mini_end");
+        EXPECT_EQ(findElement("PicFinish") != nullptr, hasPicture) << display.y;
+        EXPECT_LE(panel.marginBot, panel.botPosY) << display.y;
+
+        std::vector<const ItemUI*> elements;
+        for (const ItemUI& element : all<ItemUI>())
+            elements.push_back(&element);
+        for (std::size_t one = 0; one < elements.size(); ++one)
+            for (std::size_t other = one + 1; other < elements.size(); ++other)
+                EXPECT_FALSE(elements[one]->bounds().overlaps(elements[other]->bounds()))
+                    << elements[one]->identity() << ' ' << elements[other]->identity();
+        // The shop's picture keeps the corner of the room's button, which stands in front of it, clear.
+        panel.closeNow();
+        openPanel(game, "lo_grid_fridge");
+        EXPECT_TRUE(findElement("PicShopping")) << display.y;
     }
 }
 
