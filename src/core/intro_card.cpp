@@ -10,8 +10,11 @@ namespace tobrik {
 namespace {
 
 constexpr int CloudTextCount = 10;
-/// From the top of the logo's place to the point that it wobbles about.
-constexpr double LogoDrop = 155;
+/// From the logo's centre to the top of the hero's hair when the logo leans furthest, at scale 1.
+constexpr double LogoReach = 165;
+constexpr double LogoTopMargin = 16;
+/// From the logo's centre to the bar's.
+constexpr double BarBelowLogo = 261;
 constexpr double CloudStretch = 1.2;
 
 } // namespace
@@ -19,8 +22,9 @@ constexpr double CloudStretch = 1.2;
 IntroCard::IntroCard()
     : LoadingCard("spr_LoadingIntro", "spr_IntroBar", "spr_IntroBarFill", "intro-message"),
       cloudText(GetText("intro-message#msg_" + std::to_string(randomInt(0, CloudTextCount - 1)))),
-      logoY(logo.height() / 8) {
-    barMid = logoY + 1.3 * logo.height();
+      logoY(LogoTopMargin + logoScale.high * LogoReach) {
+    // At its largest and most tilted, the logo still keeps the hero's hair on the screen.
+    barMid = logoY + BarBelowLogo;
 }
 
 void IntroCard::Wobble::advance() {
@@ -44,7 +48,7 @@ void IntroCard::draw(Canvas& canvas, double loadCur) {
     const Vec2 cloudCentre = {viewWidth() / 2, cloudTop + cloud.origin().y * CloudStretch};
 
     canvas.draw(hero, viewSize(), {.scale = uniform(heroScale)});
-    canvas.draw(logo, {viewWidth() / 2, logoY + LogoDrop},
+    canvas.draw(logo, {viewWidth() / 2, logoY},
                 {.scale = uniform(logoScale.value), .angle = logoAngle.value});
     canvas.draw(cloud, cloudCentre, {.scale = {1, CloudStretch}});
 
