@@ -233,18 +233,22 @@ void TobrikManGameController::drawCell(Canvas& canvas, MazeCell cell, double x, 
         return gridTable.contains(other) && gridTable.at(other) == code;
     };
     const int mask = same(0, -1) * 1 + same(1, 0) * 2 + same(0, 1) * 4 + same(-1, 0) * 8;
-    const Sprite& tiles = code == CellCode::Wall ? board_tileset : board_tileset2;
-    canvas.draw(tiles, at, {.frame = mask, .scale = board_scale, .tint = map_col.first});
-    canvas.draw(tiles, at, {.frame = mask + SecondLayer, .scale = board_scale, .tint = map_col.second});
-    if (code != CellCode::Wall)
+    if (code == CellCode::WallOfPipes) {
+        // The pipes keep their own colours, whatever the maze's.
+        canvas.draw(board_tileset2, at, {.frame = mask, .scale = board_scale});
+        canvas.draw(board_tileset2, at, {.frame = mask + SecondLayer, .scale = board_scale});
         return;
+    }
+    canvas.draw(board_tileset, at, {.frame = mask, .scale = board_scale, .tint = map_col.first});
+    canvas.draw(board_tileset, at, {.frame = mask + SecondLayer, .scale = board_scale, .tint = map_col.second});
     constexpr MazeCell Diagonals[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (int corner = 0; corner < 4; ++corner) {
         const MazeCell step = Diagonals[corner];
         const MazeCell diagonal = cell + step;
         if (gridTable.contains(diagonal) && gridTable.at(diagonal) != CellCode::Wall && same(0, step.row) &&
             same(step.column, 0))
-            canvas.draw(tiles, at, {.frame = InnerCorners + corner, .scale = board_scale, .tint = map_col.second});
+            canvas.draw(board_tileset, at,
+                        {.frame = InnerCorners + corner, .scale = board_scale, .tint = map_col.second});
     }
 }
 
