@@ -334,6 +334,22 @@ TEST(TobrikManMaps, AFairPlayerClearsTheFirstMaze) {
     EXPECT_GE(maze.mapNumber(), 2);
 }
 
+TEST(TobrikManLayout, TheShippedMazesFitBetweenTheScoreAndTheBottomOnEveryDisplayInWholePixels) {
+    for (const Vec2 display : {Vec2(432, 768), Vec2(1080, 2400), Vec2(768, 1024)}) {
+        SCOPED_TRACE(display.y);
+        Game game({.displaySize = display});
+        game.startAsAdult();
+        game.play("Toilet_TobrikMan");
+        game.step();
+        const TobrikManGameController& maze = *first<TobrikManGameController>();
+        const Rect board = maze.boardArea();
+        EXPECT_LE(board.bottom, viewHeight());
+        EXPECT_GE(board.left, 0);
+        EXPECT_EQ(maze.tileSize(), std::round(maze.tileSize()));
+        EXPECT_GE(maze.tileSize(), 30) << "still large enough to play";
+    }
+}
+
 } // namespace
 
 } // namespace tobrik

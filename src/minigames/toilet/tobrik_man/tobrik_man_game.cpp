@@ -21,6 +21,8 @@ constexpr const char* Backdrop = "spr_TobrikManBackdrop";
 
 /// The board stands this far below the score.
 constexpr double BoardBelowScore = 80;
+/// The least room left below the board.
+constexpr double BoardBelowBottom = 16;
 constexpr double ShadeOpacity = 0.25;
 constexpr double SkylineScale = 2;
 constexpr Colour ScoreText = rgb(0x404040);
@@ -182,12 +184,20 @@ void TobrikManGameController::layOut() {
     const auto whole = [&](double scale) { return raw.x < 1 ? 1 / std::ceil(1 / scale) : std::floor(scale); };
     board_scale = {whole(raw.x), whole(raw.y)};
     tileSizePx = board_scale.x * frame.x;
+    gridTop = (scoreLabel ? scoreLabel->y : 0) + BoardBelowScore;
+
+    // On a squat display, such as a tablet's, a whole scale may run the board off the bottom. Then the tiles take
+    // the largest size in whole pixels that fits between the score and the bottom.
+    const double room = view.y - gridTop - BoardBelowBottom;
+    if (tileSizePx * rows > room && room > rows) {
+        tileSizePx = std::floor(room / rows);
+        board_scale = {tileSizePx / frame.x, 2 * tileSizePx / frame.y};
+    }
 
     gridLeft = std::round((view.x - tileSizePx * columns) / 2);
     gridRight = view.x - gridLeft;
     const double centredTop = std::round((view.y - tileSizePx * rows) / 2);
     gridSize = {gridRight - gridLeft, view.y - 2 * centredTop};
-    gridTop = (scoreLabel ? scoreLabel->y : 0) + BoardBelowScore;
     gridBot = gridTop + gridSize.y;
 }
 
@@ -301,9 +311,12 @@ void TobrikManGameController::MiniTobrikMan_DrawGC(Canvas& canvas) const {
     canvas.fillGradient({0, 0, view.x, gridBot}, Black, map_col.first);
     canvas.fillGradient({0, gridBot, view.x, view.y}, map_col.second, map_col.first);
     canvas.alpha = 1;
-    canvas.draw(Skylines, {0, view.y}, {.frame = map_bg.frame, .scale = uniform(SkylineScale)});
+    // The roofs stay below the board: where it reaches low, they sink past the bottom of the screen.
+    const Sprite skylines = Skylines;
+    const double skylineBottom = std::max(view.y, gridBot + SkylineScale * skylines.height());
+    canvas.draw(skylines, {0, skylineBottom}, {.frame = map_bg.frame, .scale = uniform(SkylineScale)});
     if (map_bg.decoration)
-        canvas.draw(SkylineDecoration, {view.x / 2, 0.85 * view.y});
+        canvas.draw(SkylineDecoration, {view.x / 2, skylineBottom - 0.15 * view.y});
     if (localState == TobrikManState::Ended)
         return;
 
