@@ -58,8 +58,9 @@ std::optional<Vec2> placeOf(std::string_view tag) {
         return besides(SkipTutorial, {-70, -215});
     if (tag == "tutorial_camera")
         return besides(Photo, {-130, 80});
+    // Under the photo button, and the coins' label to its left, so that the two stay apart.
     if (tag == "camera")
-        return besides(Photo, {-180, 45});
+        return besides(Photo, {-10, 80});
     if (tag == "fridge_eat" || tag == "bench_use") {
         if (const std::optional<Vec2> button = HelpControlPosition(RoomAction))
             return Vec2(button->x + 240, 0.35 * H);
@@ -76,7 +77,7 @@ std::optional<Vec2> placeOf(std::string_view tag) {
     if (tag == "roomswipe")
         return Vec2(W - 230, 0.5 * H);
     if (tag == "cashpanel")
-        return besides(Cash, {currentRoom() == rm_Character ? -160 : -280, 100});
+        return besides(Cash, {currentRoom() == rm_Character ? -160 : -230, currentRoom() == rm_Character ? 100 : 75});
     if (tag == "char_open")
         return Vec2(150, 200);
     if (tag == "char_stats")
