@@ -26,8 +26,11 @@ std::optional<int> guideFrame(const Sprite& picture, std::string_view gameTag) {
 } // namespace
 
 void PrepareGuideData(GameCard& card, std::string_view gameTag) {
-    card.titleFontSize = card.bonusFontSize = 40;
-    card.descFontSize = 32;
+    // On a squat display, such as a tablet's, the texts shrink with the card's height, so that the picture keeps its
+    // room. Each such pixel is larger there, so they read as well as on a phone.
+    const double textScale = std::clamp(viewHeight() / RoomSize.y, 0.75, 1.0);
+    card.titleFontSize = card.bonusFontSize = static_cast<int>(std::round(40 * textScale));
+    card.descFontSize = static_cast<int>(std::round(32 * textScale));
     const double gap = card.boxVert / 2;
 
     card.titlePosY = 2 * card.boxVert;
