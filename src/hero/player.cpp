@@ -53,6 +53,10 @@ void Player::onCreate() {
 void Player::UpdatePlayerModel(AgeStage stage) {
     setSprite(StageSkeleton[stage]);
     DressedFigure::UpdatePlayerModel(stage);
+    // The floor rises on a display squatter than the room, and the grown hero with it: smaller there, he keeps his
+    // head below the room's name and the buttons in the corners.
+    if (stage == AgeStage::Adult && currentRoom() == rm_Game)
+        scale = uniform(playerScale * std::min(1.0, 0.4 + 0.6 * viewHeight() / RoomSize.y));
     SetAnimation(StageIdle[stage]);
 }
 
