@@ -150,7 +150,9 @@ void Alko2048GameController::readParams() {
 // tiles has smaller ones.
 void Alko2048GameController::layOut() {
     const Vec2 view = viewSize();
-    const Vec2 room = view - BoardMargin * 2 + Vec2(tilePad, tilePad);
+    // The margins above and below hold the buttons, the timer and the score, which shrink with a squat display's height.
+    const Vec2 margin = {BoardMargin.x, BoardMargin.y * std::min(1.0, 0.5 + 0.5 * view.y / RoomSize.y)};
+    const Vec2 room = view - margin * 2 + Vec2(tilePad, tilePad);
     const double fitsAcross = (room.x / gridTable.columns() - tilePad) / tileIndex.width();
     const double fitsDown = (room.y / gridTable.rows() - tilePad) / tileIndex.height();
     tileScale = std::min({view.y / RoomSize.y, view.x / RoomSize.x, fitsAcross, fitsDown});
