@@ -17,14 +17,19 @@ constexpr double LogoTopMargin = 16;
 constexpr double BarBelowLogo = 261;
 constexpr double CloudStretch = 1.2;
 
+/// On a display squatter than the room the logo and the cloud shrink with its height, so the hero keeps some size.
+double squatFit() {
+    return std::clamp(viewHeight() / RoomSize.y, 0.75, 1.0);
+}
+
 } // namespace
 
 IntroCard::IntroCard()
     : LoadingCard("spr_LoadingIntro", "spr_IntroBar", "spr_IntroBarFill", "intro-message"),
       cloudText(GetText("intro-message#msg_" + std::to_string(randomInt(0, CloudTextCount - 1)))),
-      logoY(LogoTopMargin + logoScale.high * LogoReach) {
+      fit(squatFit()), logoY(LogoTopMargin + fit * logoScale.high * LogoReach) {
     // At its largest and most tilted, the logo still keeps the hero's hair on the screen.
-    barMid = logoY + BarBelowLogo;
+    barMid = logoY + fit * BarBelowLogo;
 }
 
 void IntroCard::Wobble::advance() {
@@ -41,21 +46,22 @@ void IntroCard::draw(Canvas& canvas, double loadCur) {
     logoAngle.advance();
 
     // The hero fills the height below the cloud's body. Where he would grow too wide, the cloud comes down to him.
-    const double cloudAboveHero = 0.75 * cloud.height() * CloudStretch;
+    const Vec2 cloudScale = {fit, fit * CloudStretch};
+    const double cloudAboveHero = 0.75 * cloud.height() * cloudScale.y;
     const double freeHeight = std::max(viewHeight() - (barMid + 2 * barHeight) - cloudAboveHero, 0.0);
     const double heroScale = hero ? std::min(freeHeight / hero.height(), viewWidth() / hero.width()) : 0;
     const double cloudTop = viewHeight() - hero.height() * heroScale - cloudAboveHero;
-    const Vec2 cloudCentre = {viewWidth() / 2, cloudTop + cloud.origin().y * CloudStretch};
+    const Vec2 cloudCentre = {viewWidth() / 2, cloudTop + cloud.origin().y * cloudScale.y};
 
     canvas.draw(hero, viewSize(), {.scale = uniform(heroScale)});
     canvas.draw(logo, {viewWidth() / 2, logoY},
-                {.scale = uniform(logoScale.value), .angle = logoAngle.value});
-    canvas.draw(cloud, cloudCentre, {.scale = {1, CloudStretch}});
+                {.scale = uniform(fit * logoScale.value), .angle = logoAngle.value});
+    canvas.draw(cloud, cloudCentre, {.scale = cloudScale});
 
     canvas.alignCentre();
     canvas.colour = Black;
-    draw_set_troika(canvas, 32);
-    canvas.text(cloudCentre, cloudText, {.wrapWidth = 0.9 * cloud.width()});
+    draw_set_troika(canvas, static_cast<int>(std::round(32 * fit)));
+    canvas.text(cloudCentre, cloudText, {.wrapWidth = 0.9 * fit * cloud.width()});
 }
 
 } // namespace tobrik

@@ -24,6 +24,7 @@ private:
     const std::string cloudText;
     Wobble logoScale = {1, choose({-0.02, 0.02}), 0.8, 1.2};
     Wobble logoAngle = {0, choose({-1.0, 1.0}), -20, 20};
+    double fit;   ///< The scale of the logo and the cloud.
     double logoY; ///< The point that the logo wobbles about.
 };
 
