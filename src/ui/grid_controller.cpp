@@ -21,6 +21,8 @@ namespace tobrik {
 namespace {
 
 constexpr double ScrollAreaInset = 20;
+/// The smallest that a panel's picture is shrunk to on a short display before it is left out.
+constexpr double LeastPictureScale = 0.6;
 /// The panel is widened there to cover the wardrobe's own.
 constexpr double WardrobeScaleX = 1.05;
 
@@ -217,8 +219,12 @@ void GridController::dropDecorations(const Layout& layout) {
                 first<ItemUI>([&](const ItemUI& element) { return sharesRow(picture, element); }))
                 continue;
 
-            // The rows below a picture in the middle move up into its place; those above one at the bottom move down.
-            const double gap = picture.itemHeight() + layout.yPadding;
+            // A picture gives up as much of its height as the rows lack, down to a least scale, or else its row.
+            // The rows below one in the middle move up; those above one at the bottom move down.
+            const double height = picture.itemHeight();
+            const double lack = marginBot - botPosY;
+            const bool shrinks = lack <= (1 - LeastPictureScale) * height;
+            const double gap = shrinks ? lack : height + layout.yPadding;
             for (ItemUI& element : all<ItemUI>()) {
                 if (element.group != group || &element == &picture)
                     continue;
@@ -228,6 +234,14 @@ void GridController::dropDecorations(const Layout& layout) {
                     element.y += gap;
             }
             (group == Group::Mid ? marginBot -= gap : botPosY += gap);
+            if (shrinks) {
+                const double originY = picture.sprite().origin().y;
+                const double top = picture.y - originY * picture.scale.y + (group == Group::Bot ? gap : 0);
+                picture.scale = picture.scale * ((height - lack) / height);
+                picture.y = top + originY * picture.scale.y;
+                LogDebug("{}: {} shrunk, as the rows need its room", name, picture.itemID);
+                return;
+            }
             LogDebug("{}: {} left out, as the rows need its room", name, picture.itemID);
             picture.destroy();
         }

@@ -77,7 +77,7 @@ private:
     void LayoutCreateItems(const Layout& layout);
     void placeGroups(const Layout& layout);
     /// On a short display the rows come first: while the middle group would scroll, the pictures that stand alone in
-    /// a row of the middle group and then of the bottom one are left out.
+    /// a row of the middle group and then of the bottom one are shrunk, or left out where that is not enough.
     void dropDecorations(const Layout& layout);
     void lockControls(bool locked);
 

@@ -18,7 +18,7 @@ public:
     }
 
 private:
-    void drawItem(Canvas& canvas) override { canvas.draw(sprite(), position(), {.alpha = fadedAlpha()}); }
+    void drawItem(Canvas& canvas) override { canvas.draw(sprite(), position(), {.scale = scale, .alpha = fadedAlpha()}); }
 };
 
 } // namespace tobrik

@@ -3,6 +3,8 @@
 #include "ui/grid_page.h"
 #include "ui/text_ui.h"
 
+#include <fmt/core.h>
+
 namespace tobrik {
 namespace {
 
@@ -184,6 +186,43 @@ TEST(ShippedLayoutsTest, OnAShortDisplayTheEndPanelGivesUpItsPictureToShowEveryR
         openPanel(game, "lo_grid_fridge");
         EXPECT_TRUE(findElement("PicShopping")) << display.y;
     }
+}
+
+// A picture over more and more rows of text: first it fits, then it shrinks, then it goes, and then the rows scroll.
+TEST(ShortPanelTest, APictureShrinksToMakeRoomForTheRowsAndGoesWhenThatIsNotEnough) {
+    constexpr int MostRows = 30;
+    std::string layouts = "[default]\nlayoutName=lo_default\n";
+    for (int rows = 1; rows <= MostRows; ++rows) {
+        layouts += fmt::format("[layout_{}]\nlayoutName=lo_rows_{}\nmid_0_0=SeparatorUI\nmid_0_0_id=PicFinish\n",
+                               rows - 1, rows);
+        for (int row = 1; row <= rows; ++row)
+            layouts += fmt::format("mid_{0}_0=TextUI\nmid_{0}_0_text=Row {0}\n", row);
+    }
+    Game game({.displaySize = {768, 1024}});
+    game.writeData("panels/layouts.ini", layouts);
+    game.startAsAdult();
+
+    bool fitted = false, shrunk = false, left = false, scrolled = false;
+    for (int rows = 1; rows <= MostRows; ++rows) {
+        GridController& panel = openPanel(game, fmt::format("lo_rows_{}", rows));
+        const ItemUI* picture = findElement("PicFinish");
+        const bool fits = panel.marginBot <= panel.botPosY;
+        if (picture && picture->scale.y == 1) {
+            fitted = true;
+            EXPECT_TRUE(fits) << rows;
+        } else if (picture) {
+            shrunk = true;
+            EXPECT_GE(picture->scale.y, 0.6) << rows;
+            EXPECT_NEAR(panel.marginBot, panel.botPosY, 1e-6) << rows;
+            for (const TextUI& row : all<TextUI>())
+                EXPECT_GE(row.bounds().top, picture->bounds().bottom) << rows;
+        } else {
+            (fits ? left : scrolled) = true;
+        }
+        panel.closeNow();
+        game.step();
+    }
+    EXPECT_TRUE(fitted && shrunk && left && scrolled);
 }
 
 } // namespace
