@@ -73,7 +73,6 @@ std::optional<Vec2> HelpControlPosition(HelpControl control) {
 }
 
 void DrawHelpHoles(Canvas& canvas) {
-    constexpr double LevelHoleRadius = 70;
     const bool drawerOpen = IsStatsDrawerOpen();
 
     for (const BtnRoomAction& button : all<BtnRoomAction>())
@@ -90,9 +89,9 @@ void DrawHelpHoles(Canvas& canvas) {
     if (!drawerOpen)
         for (const LevelStatusArrow& arrow : all<LevelStatusArrow>())
             arrow.drawSelf(canvas);
-    canvas.colour = White;
+    // The whole bar shows through, so that its level and experience read in full.
     for (const LevelStatus& bar : all<LevelStatus>())
-        canvas.fillCircle(bar.bounds().centre(), LevelHoleRadius);
+        bar.drawSelf(canvas);
     if (!drawerOpen)
         for (const DisplayTime& countdown : all<DisplayTime>())
             countdown.TimersDraw(canvas);

@@ -76,12 +76,13 @@ std::optional<Vec2> placeOf(std::string_view tag) {
         return Vec2(W / 2, 0.38 * H);
     if (tag == "roomswipe")
         return Vec2(W - 230, 0.5 * H);
+    // In the character room the level bar stretches below the coins, so their label goes under its right end.
     if (tag == "cashpanel")
-        return besides(Cash, {currentRoom() == rm_Character ? -160 : -230, currentRoom() == rm_Character ? 100 : 75});
+        return currentRoom() == rm_Character ? besides(LevelStatus, {180, 95}) : besides(Cash, {-230, 75});
     if (tag == "char_open")
         return Vec2(150, 200);
     if (tag == "char_stats")
-        return besides(LevelStatus, {-200, -30});
+        return besides(LevelStatus, {-180, 95});
     // Under the countdowns, which float over the hero's head.
     if (tag == "char_buffs")
         return besides(Countdown, {0, 80});

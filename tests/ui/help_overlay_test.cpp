@@ -134,7 +134,11 @@ TEST_F(Help, TheCharacterScreenTellsOfTheGameServiceAndMovesTheCoinsLabel) {
     game.wait(0.5);
     open();
     EXPECT_TRUE(game.logged("HelpOverlayGetView: 'adult_character'"));
-    EXPECT_EQ(*placeOf("Coins") - atHome, Vec2(120, 0));
+    EXPECT_NE(*placeOf("Coins"), atHome);
+    // The level bar stretches under the coins, so its label and that of the stats stand below it.
+    const Rect bar = the<LevelStatus>().bounds();
+    for (const char* title : {"Coins", "Stats"})
+        EXPECT_GT(placeOf(title)->y, bar.centre().y + bar.height() / 4) << title;
     EXPECT_EQ(HelpOverlayGetTags("adult_character")->back(), "char_gps_off");
     gameData->gpsLogin = true;
     EXPECT_EQ(HelpOverlayGetTags("adult_character")->back(), "char_gps_on");
