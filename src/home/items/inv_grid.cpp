@@ -16,6 +16,8 @@
 #include "ui/grid_controller.h"
 #include "ui/ui.h"
 
+#include <algorithm>
+
 namespace tobrik {
 
 namespace {
@@ -26,6 +28,13 @@ constexpr double AreaInset = 16;
 bool strictlyInside(const Rect& rect, Vec2 point) {
     return point.x > rect.left && point.x < rect.right && point.y > rect.top && point.y < rect.bottom;
 }
+
+/// The highest that the cupboard's top may stand: below the buttons in the top left corner.
+constexpr double LowestTop = 324;
+/// The rounded top and bottom of the cupboard, which are never squeezed, and the least that remains between them.
+constexpr double CupboardTop = 60;
+constexpr double CupboardEnds = 160;
+constexpr double MinCupboard = 200;
 
 } // namespace
 
@@ -42,7 +51,11 @@ void InvGrid::onCreate() {
     InvGridItem& shortcut = create<InvGridItem>(position(), *this);
     shortcut.x += shortcut.width();
     shortcut.y += 0.75 * shortcut.height() - buttonHeight / 2;
-    panelArea = {x - width() / 2, y - height(), x + width() / 2, shortcut.y - shortcut.height() / 2 - itemSpacing};
+    // On a squat display the room's button stands higher, and the cupboard on it would reach over the corner buttons
+    // at the top left and off the screen. Its middle is squeezed to keep its top where a phone's display has it.
+    squeeze = std::clamp(LowestTop - (y - height()), 0.0, height() - CupboardEnds - MinCupboard);
+    panelArea = {x - width() / 2, y - height() + squeeze, x + width() / 2,
+                 shortcut.y - shortcut.height() / 2 - itemSpacing};
     swipeGridArea = Rect::around(panelArea.centre(), panelArea.size() - uniform(2 * AreaInset));
     if (!IsShopOpen(type))
         shortcut.destroy();
@@ -166,8 +179,25 @@ void InvGrid::showContents() {
         entry.alpha = DNDSprite->alpha;
 }
 
+void InvGrid::drawCupboard(Canvas& canvas) const {
+    const Sprite& cupboard = sprite();
+    if (squeeze <= 0) {
+        drawSelf(canvas);
+        return;
+    }
+    const Vec2 corner = position() - cupboard.origin();
+    const double top = corner.y + squeeze;
+    const double middle = cupboard.height() - CupboardEnds;
+    const DrawStyle style = {.alpha = alpha};
+    canvas.drawPart(cupboard, {0, 0, cupboard.width(), CupboardTop}, {corner.x, top}, style);
+    canvas.drawPart(cupboard, {0, CupboardTop, cupboard.width(), CupboardTop + middle}, {corner.x, top + CupboardTop},
+                    {.scale = {1, (middle - squeeze) / middle}, .alpha = alpha});
+    canvas.drawPart(cupboard, {0, CupboardTop + middle, cupboard.width(), cupboard.height()},
+                    {corner.x, corner.y + CupboardTop + middle}, style);
+}
+
 void InvGrid::onDraw(Canvas& canvas) {
-    drawSelf(canvas);
+    drawCupboard(canvas);
     canvas.alpha = alpha;
     canvas.fillRect({panelArea.left + 12, panelArea.bottom - 1, panelArea.right - 12, panelArea.bottom + 1});
     if (!isDebugMode)

@@ -42,7 +42,11 @@ private:
     void AlarmInvGridFade();
     void showContents();
 
+    /// Draws the cupboard with its middle squeezed by `squeeze`.
+    void drawCupboard(Canvas& canvas) const;
+
     double buttonHeight;
+    double squeeze = 0; ///< How much shorter the cupboard is drawn, on a display too short for all of it.
     Rect panelArea;
     Handle<InvDragSprite> DNDSprite;
     Handle<InvGridItem> DNDButtonID; ///< The entry whose item is being dragged.
