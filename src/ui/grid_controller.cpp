@@ -199,8 +199,22 @@ void GridController::placeGroups(const Layout& layout) {
     for (ItemUI& element : all<ItemUI>())
         if (element.group == Group::Bot)
             element.y += botPosY - marginBot;
+    centreMiddleGroup();
     dropDecorations(layout);
     fitMiddleGroup(ScrollAreaInset);
+}
+
+void GridController::centreMiddleGroup() {
+    // On a display taller than the room the picture is stretched, and the middle rows take the middle of the height
+    // that this adds, rather than leave all of it below them.
+    const double added = (gridScaleY - 1) * sprite().height();
+    const double shift = std::round(std::min(added, botPosY - marginBot) / 2);
+    if (shift <= 0 || currentRoom() == rm_Wardrobe)
+        return;
+    for (ItemUI& element : all<ItemUI>())
+        if (element.group == Group::Mid)
+            element.y += shift;
+    marginBot += shift;
 }
 
 void GridController::dropDecorations(const Layout& layout) {

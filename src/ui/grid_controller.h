@@ -76,6 +76,7 @@ protected:
 private:
     void LayoutCreateItems(const Layout& layout);
     void placeGroups(const Layout& layout);
+    void centreMiddleGroup();
     /// On a short display the rows come first: while the middle group would scroll, the pictures that stand alone in
     /// a row of the middle group and then of the bottom one are shrunk, or left out where that is not enough.
     void dropDecorations(const Layout& layout);
