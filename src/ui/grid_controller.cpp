@@ -5,6 +5,7 @@
 #include "core/room_fades.h"
 #include "core/sound.h"
 #include "hero/hero.h"
+#include "home/flat/btn_room_action.h"
 #include "home/home.h"
 #include "services/services.h"
 #include "ui/btn_grid_close.h"
@@ -201,6 +202,11 @@ void GridController::placeGroups(const Layout& layout) {
             element.y += botPosY - marginBot;
     centreMiddleGroup();
     dropDecorations(layout);
+    // The room's button stands in front of the shops; on a short display the scrolling rows stop above it.
+    if (layout.useRoomActionButton && marginBot > botPosY)
+        for (const BtnRoomAction& button : all<BtnRoomAction>())
+            if (button.bounds().left < left() + sprite().width() && button.bounds().top < botPosY)
+                botPosY = std::max(marginTop, button.bounds().top - layout.yPadding);
     fitMiddleGroup(ScrollAreaInset);
 }
 
