@@ -1,6 +1,7 @@
 #include "core/mini_data.h"
 #include "harness/fakes.h"
 #include "minigames/minigames.h"
+#include "minigames/toilet/snowfight/snowfight_ball.h"
 #include "minigames/toilet/snowfight/snowfight_game.h"
 #include "support/game.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/bot.h"
+#include "minigames/toilet/snowfight/snowfight_ball.h"
 #include "minigames/toilet/snowfight/snowfight_game.h"
 
 #include <map>

@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "core/values.h"
 #include "minigames/minigames.h"
+#include "minigames/toilet/snowfight/snowfight_ball.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,26 +17,13 @@ namespace {
 
 constexpr std::string_view ThrowSound = "snd_SnowThrow";
 constexpr std::string_view PourSound = "snd_SnowPour";
-constexpr std::string_view FallSound = "snd_SnowFall";
-constexpr std::string_view HitSound = "snd_SnowHit_";
 constexpr int MusicTrack = 6;
 
-constexpr std::string_view Idle = "idle_1";
-constexpr std::string_view Struck = "Jump_pierdut_2";
-constexpr std::string_view DogIdle = "omen_idle";
-constexpr std::string_view DogIdle2 = "omen_idle2";
-constexpr std::string_view DogPees = "omen_sika";
-constexpr std::string_view DogAngry = "omen_triggered";
-
-/// The yellow of the snow that the enemies throw.
-constexpr Colour Yellowed = rgb(0xFFA040);
 constexpr Colour ScoreColour = rgb(0xFF5300);
 
 constexpr double HeroBallSpeed = 15;
 constexpr double EnemyBallSpeed = 12;
 constexpr int AimSpread = 5;
-/// How much the pull on a flake grows every frame, downwards.
-constexpr double PullGrowth = 0.08;
 /// The hero's throw is seen from its release on.
 constexpr double ThrowFrame = 20;
 
@@ -58,30 +46,8 @@ constexpr std::array<CoverPlace, 5> CoverPlaces = {{
     {{0.45, 0.42}, "spr_SFCover3", 0},
 }};
 
-SnowfightGameController* controller() {
-    return first<SnowfightGameController>();
-}
-
-bool hasEnded() {
-    const SnowfightGameController* game = controller();
-    return !game || game->gameState == SnowfightGameController::Ended;
-}
-
-void playHitSound() {
-    if (!hasEnded())
-        PlaySound(std::string(HitSound) + std::to_string(randomInt(1, 3)));
-}
-
-Colour whiteOrYellowed() {
-    return chance(0.5) ? White : Yellowed;
-}
-
 double randomSeconds(double low, double high) {
     return seconds(randomReal(low, high));
-}
-
-int randomFrame(const Sprite& sprite) {
-    return randomInt(0, std::max(1, sprite.frameCount()) - 1);
 }
 
 } // namespace
@@ -93,17 +59,6 @@ void MiniSnowfight_LoadParams(const IniFile&, std::string_view) {
 void MiniSnowfight_Pause() {
     StopGame();
 }
-
-void SnowfightBurst(Vec2 point, int count, const std::function<Colour()>& tint) {
-    for (int i = 0; i < count; ++i) {
-        SnowfightParticle& flake = create<SnowfightParticle>(point);
-        const double heading = i * 360.0 / count - 20 + randomInt(0, 40);
-        flake.velocity = polar(randomReal(3, 8), heading);
-        flake.tint = tint();
-    }
-}
-
-// The controller.
 
 void SnowfightGameController::onCreate() {
     MiniGameController::onCreate();
@@ -147,7 +102,7 @@ void SnowfightGameController::CreateRoomGC() {
     snowballs = snowballs_max = StockMax;
     const Sprite ball("spr_SFBall");
     for (SnowfightHeldBall& shown : ui_snowball)
-        shown = {randomFrame(ball), static_cast<double>(randomInt(0, 360))};
+        shown = {SnowfightAnyFrame(ball), static_cast<double>(randomInt(0, 360))};
     bonusValue = 4.0 / frameRate();
     bonusActive = false;
     dogIns = create<SnowfightDog>(playerPos + Vec2(200, 10));
@@ -265,7 +220,7 @@ void SnowfightGameController::startRefill() {
     bonusActive = true;
     PlaySound(PourSound);
     if (dogIns) {
-        dogIns->play(DogPees);
+        dogIns->play(SnowfightDog::Pees);
         create<SnowfightPee>(dogIns->position() - Vec2(0, 20));
     }
 }
@@ -322,7 +277,8 @@ void SnowfightGameController::nextPhase(int index) {
     case SnowfightPhaseKind::Standing:
         if (gameState == Playing) {
             phase = {SnowfightPhaseKind::WindingUp, 0, seconds(std::max(1.0, randomReal(1.5, 2) - 0.1 * level))};
-            cover.ball = SnowfightHeldBall{randomFrame(Sprite("spr_SFBall")), static_cast<double>(randomInt(0, 360))};
+            cover.ball =
+                SnowfightHeldBall{SnowfightAnyFrame(Sprite("spr_SFBall")), static_cast<double>(randomInt(0, 360))};
         } else {
             phase = {SnowfightPhaseKind::Standing, 0, randomSeconds(1.5, 6)};
         }
@@ -361,7 +317,7 @@ void SnowfightGameController::enemyThrow(SnowfightCover& cover) {
     const SnowfightHeldBall held = cover.ball.value_or(SnowfightHeldBall{});
     ball.setFrame(held.frame);
     ball.angle = held.angle;
-    ball.tint = Yellowed;
+    ball.tint = SnowfightYellow;
     ball.scale = {1, 1};
     ball.scl_inc = 0;
     cover.ball.reset();
@@ -470,7 +426,7 @@ void SnowfightGameController::drawEnemy(Canvas& canvas, const SnowfightCover& co
         const Sprite& arms = enemy.sprite_arms;
         const double reach = arms.height() - arms.origin().y;
         canvas.draw("spr_SFBall", point - Vec2(0, (1 - swing) * reach),
-                    {.frame = cover.ball->frame, .angle = cover.ball->angle, .tint = Yellowed});
+                    {.frame = cover.ball->frame, .angle = cover.ball->angle, .tint = SnowfightYellow});
     }
 }
 
@@ -482,151 +438,6 @@ void SnowfightGameController::drawStock(Canvas& canvas) const {
         canvas.draw("spr_SFBall", {65 + 100.0 * i, h - 70},
                     {.frame = ui_snowball[i].frame, .scale = {size, size}, .angle = ui_snowball[i].angle});
     }
-}
-
-// The balls.
-
-void SnowfightBall::onCreate() {
-    setSprite("spr_SFBall");
-    setFrame(randomFrame(sprite()));
-    animationSpeed = 0;
-    angle = randomInt(0, 360);
-    scale = {0, 0};
-    ang_inc = choose({-1.0, 1.0});
-}
-
-void SnowfightBall::burst() {
-    state = Bursting;
-    scl_inc = -0.09;
-    velocity = {};
-}
-
-void SnowfightBall::onStep() {
-    angle += ang_inc;
-    if (scl_inc != 0) {
-        const double size = std::min(1.0, scale.x + scl_inc);
-        if (size <= 0) {
-            destroy();
-            return;
-        }
-        if (scl_inc > 0 && size >= 1)
-            scl_inc = 0;
-        scale = {size, size};
-    }
-    if (state == Incoming && (position() - target).length() < 1.5 * width())
-        hitHero();
-}
-
-void SnowfightBall::hitHero() {
-    SnowfightGameController* game = ctrl.get();
-    if (SnowfightPlayer* hero = game ? game->hero().get() : first<SnowfightPlayer>(); hero && !hero->plays(Struck))
-        hero->play(Struck, 2);
-    burst();
-    SnowfightBurst(position(), randomInt(3, 12), [] { return Yellowed; });
-    playHitSound();
-    if (game)
-        game->heroHit();
-}
-
-void SnowfightBall::onCollisions() {
-    SnowfightGameController* game = ctrl.get();
-    if (state != Thrown || !game)
-        return;
-    for (SnowfightEnemy& enemy : all<SnowfightEnemy>()) {
-        if (!touches(enemy))
-            continue;
-        const SnowfightCover& cover = game->covers().at(enemy.spawner);
-        if (cover.enemy.get() != &enemy || !cover.phase || cover.phase->phase == SnowfightPhaseKind::Rising ||
-            cover.phase->phase == SnowfightPhaseKind::Sinking)
-            continue;
-        game->strike(enemy.spawner);
-        burst();
-        playHitSound();
-        game->MiniSnowfight_Score(0, enemy.spawner);
-        SnowfightBurst(position(), randomInt(6, 18), [] { return White; });
-        return;
-    }
-    for (SnowfightBall& other : all<SnowfightBall>()) {
-        if (&other == this || other.state != Incoming || !touches(other))
-            continue;
-        burst();
-        other.burst();
-        SnowfightBurst((position() + other.position()) / 2, randomInt(3, 7), whiteOrYellowed);
-        game->MiniSnowfight_Score(1);
-        playHitSound();
-        if (SnowfightDog* dog = game->dog().get(); dog && !dog->plays(DogPees))
-            dog->play(DogAngry);
-        return;
-    }
-}
-
-// The hero, his dog, the puddle and the flakes.
-
-void SnowfightPlayer::onCreate() {
-    PlayerMini::onCreate();
-    play(Idle, 2);
-    scale = {0.65, 0.65};
-}
-
-void SnowfightPlayer::onAnimationEnd() {
-    if (plays(Struck)) {
-        freezeAtEnd();
-        PlaySound(FallSound);
-        SnowfightBurst(position() + Vec2(150, -80), randomInt(3, 9), whiteOrYellowed);
-    } else {
-        play(Idle, 2);
-    }
-}
-
-void SnowfightDog::onAnimationEnd() {
-    const SnowfightGameController* game = ctrl.get();
-    if (!game || game->gameState != SnowfightGameController::Playing)
-        play(DogAngry);
-    else if (game->bonusActive)
-        play(DogPees);
-    else if (chance(0.9))
-        play(choose({DogIdle, DogIdle2}));
-    else
-        play(DogPees);
-}
-
-void SnowfightPee::onCreate() {
-    setSprite("spr_SFPee");
-    scale = {0.1, 0.1};
-}
-
-void SnowfightPee::onStep() {
-    if (scale.x < 3)
-        scale.x += 0.05;
-    if (scale.y < 2.5)
-        scale.y += 0.03;
-    if (hide) {
-        alpha -= 0.03;
-        if (alpha < 0)
-            destroy();
-    }
-}
-
-void SnowfightParticle::onCreate() {
-    setSprite("spr_SFParticle");
-    setFrame(randomFrame(sprite()));
-    animationSpeed = 0;
-    scale = {0, 0};
-    // A pull upwards at first, which turns downwards as it grows: the flakes puff up and then rain down.
-    gravity = -randomReal(0.5, 0.9);
-    ang_inc = choose({-1.0, 1.0});
-    fadeMax = fadeCur = randomSeconds(0.6, 0.9);
-}
-
-void SnowfightParticle::onStep() {
-    gravity += PullGrowth;
-    angle += ang_inc;
-    if (scale.x <= 0.4)
-        scale = scale + Vec2(scl_inc, scl_inc);
-    fadeCur -= fadeInc;
-    alpha = std::max(0.0, fadeCur / fadeMax);
-    if (fadeCur <= 0)
-        destroy();
 }
 
 } // namespace tobrik

@@ -1,102 +1,13 @@
 #pragma once
 
 #include "minigames/game_controller.h"
-#include "minigames/player_mini.h"
+#include "minigames/toilet/snowfight/snowfight_dog.h"
+#include "minigames/toilet/snowfight/snowfight_enemy.h"
+#include "minigames/toilet/snowfight/snowfight_player.h"
 
 #include <array>
 
 namespace tobrik {
-
-class SnowfightGameController;
-
-/// An enemy behind a cover. The controller moves and draws it; its body picture is what a ball must touch.
-class SnowfightEnemy : public Instance {
-public:
-    SnowfightEnemy(Sprite body, Sprite arms, int cover)
-        : sprite_body(std::move(body)), sprite_arms(std::move(arms)), spawner(cover) {}
-
-    Sprite sprite_body;
-    Sprite sprite_arms;
-    int spawner = 0; ///< The cover's index.
-
-private:
-    void onCreate() override { setSprite(sprite_body); }
-    void onDraw(Canvas&) override {}
-};
-
-/// A snowball, the hero's or an enemy's.
-class SnowfightBall : public Instance {
-public:
-    enum State { Thrown = 0, Incoming = 1, Bursting = 2 };
-
-    int state = Thrown;
-    double scl_inc = 0.05;
-    double ang_inc = 1;
-    Handle<SnowfightGameController> ctrl;
-    Vec2 target; ///< Where an enemy's ball is aimed.
-
-    void burst();
-
-private:
-    void onCreate() override;
-    void onStep() override;
-    void onCollisions() override;
-    void onOutsideRoom() override { destroy(); }
-    void onDraw(Canvas&) override {}
-
-    void hitHero();
-};
-
-/// The hero behind his bush.
-class SnowfightPlayer : public PlayerMini {
-public:
-    SnowfightPlayer() : PlayerMini("spr_SFTobrik") {}
-
-private:
-    void onCreate() override;
-    void onAnimationEnd() override;
-    void onDraw(Canvas&) override {}
-};
-
-/// The hero's dog, who pees the snow that the balls are made of.
-class SnowfightDog : public Instance {
-public:
-    Handle<SnowfightGameController> ctrl;
-
-    void play(std::string_view animation) { skeleton().setAnimation(animation); }
-    bool plays(std::string_view animation) const { return skeleton().animation() == animation; }
-
-private:
-    void onCreate() override { setSprite("spr_SFDog"); }
-    void onAnimationEnd() override;
-    void onDraw(Canvas&) override {}
-};
-
-/// The dog's puddle, which spreads and, once the stock is full, fades.
-class SnowfightPee : public Instance {
-public:
-    int hide = 0;
-
-private:
-    void onCreate() override;
-    void onStep() override;
-    void onDraw(Canvas&) override {}
-};
-
-/// A flake of a burst.
-class SnowfightParticle : public Instance {
-public:
-    double scl_inc = 0.05;
-    double ang_inc = 1;
-    double fadeMax = 1;
-    double fadeCur = 1;
-    double fadeInc = 1;
-
-private:
-    void onCreate() override;
-    void onStep() override;
-    void onDraw(Canvas&) override {}
-};
 
 enum class SnowfightPhaseKind { Rising = 0, Standing = 1, WindingUp = 2, Throwing = 3, Sinking = 4 };
 
@@ -206,9 +117,6 @@ private:
     Handle<SnowfightPlayer> playerIns;
     Handle<SnowfightDog> dogIns;
 };
-
-/// Throws a burst of flakes about a point, tinted as `tint` says for each.
-void SnowfightBurst(Vec2 point, int count, const std::function<Colour()>& tint);
 
 void MiniSnowfight_LoadParams(const IniFile& ini, std::string_view section);
 void MiniSnowfight_Pause();
