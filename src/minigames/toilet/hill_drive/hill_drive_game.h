@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/game_controller.h"
+#include "minigames/toilet/hill_drive/hill_drive_approach.h"
 #include "minigames/toilet/hill_drive/hill_drive_road.h"
 
 namespace tobrik {

@@ -7,19 +7,12 @@ namespace tobrik {
 namespace {
 
 constexpr double RoadScale = 2;
-constexpr double BlocksScale = 1.4;
 constexpr double SceneryDrop = 50; ///< The layers' feet lie this far below the horizon, behind the road.
 constexpr double SwayRange = 50;
-constexpr double CloudSpeed = 0.3;
-/// Lamps and cars gain this much speed every frame once they come down the road.
-constexpr double Acceleration = 0.2;
 const double Slant = std::tan(radians(30));
 
 constexpr double DashDepth = -160;
 constexpr double RoadDepth = -150;
-/// Lamps and cars wait at this depth: behind the road picture, which hides them until they come over the crest, and
-/// in front of the scenery, so that they rise over it rather than appear from nowhere.
-constexpr double WaitingDepth = -100;
 
 } // namespace
 
@@ -74,128 +67,6 @@ engine::Quad HillDriveRoadLine::projected() const {
 
 void HillDriveRoadLine::onDraw(Canvas& canvas) {
     canvas.clipped(ground, [&] { canvas.drawOnQuad(sprite(), projected()); });
-}
-
-void HillDriveApproaching::advance(double shift) {
-    const Vec2 step = polar(tSpd, direction);
-    tX += step.x;
-    tY += step.y;
-    x = tX - shift;
-    y = tY;
-}
-
-bool HillDriveApproachStep(HillDriveApproaching& item, HillDriveApproaching* leader, bool& isLeaderVisible,
-                           const HillDriveApproach& rule, const HillDriveView& view, double shift) {
-    const double horizon = view.horizon();
-    item.scale = uniform(rule.baseScale + (item.y - horizon) / view.ground());
-    item.tSpd += Acceleration;
-    if (leader) {
-        if (leader->y > horizon && !isLeaderVisible) {
-            leader->tSpd = leader->riseDelay > 0 ? 0 : rule.riseSpeed;
-            if (&item == leader)
-                leader->riseDelay = std::max(0, leader->riseDelay - 1);
-            leader->direction = 90;
-            // It rises at the size it will have at the horizon, so that it doesn't jump there.
-            leader->scale = uniform(rule.baseScale);
-        } else if (!isLeaderVisible) {
-            isLeaderVisible = true;
-        }
-        if (isLeaderVisible) {
-            leader->direction = rule.leadHeading;
-            leader->tSpd = rule.leadSpeed;
-            leader->depth = -leader->y;
-        }
-    }
-    item.advance(shift);
-    if (leader && isLeaderVisible && leader->y >= horizon + rule.leadDistance) {
-        isLeaderVisible = false;
-        return true;
-    }
-    return false;
-}
-
-void HillDriveStreetLight::onCreate() {
-    HillDriveApproaching::onCreate();
-    setSprite("spr_HillDriveStreetLight");
-    scale = uniform(0.1);
-    depth = WaitingDepth;
-}
-
-void HillDriveStreetLight::onDraw(Canvas& canvas) {
-    canvas.draw(sprite(), position(), {.scale = {isRight ? -scale.x : scale.x, scale.y}});
-}
-
-void HillDriveLayer::drift(double turnLeft, double turnRight, double centre, double shift) {
-    if (x >= turnRight)
-        direction = 180;
-    else if (x <= turnLeft)
-        direction = 0;
-    tX += polar(tSpd, direction).x;
-    x = centre + tX - shift;
-}
-
-void HillDriveBlue::onCreate() {
-    setSprite("spr_HillDriveBlue");
-    depth = 400;
-    scale = {2 * viewWidth() / sprite().width(), 1};
-}
-
-void HillDriveBlue::onDraw(Canvas& canvas) {
-    // Copies side by side from wherever it has drifted to, so that the sky never runs out.
-    const double span = width();
-    if (span <= 0)
-        return;
-    const double left = x - sprite().origin().x * scale.x;
-    double from = left - std::ceil(left / span) * span;
-    for (; from < viewWidth(); from += span)
-        canvas.draw(sprite(), {from + sprite().origin().x * scale.x, y}, drawStyle());
-}
-
-void HillDriveBlocks::onCreate() {
-    setSprite("spr_HillDriveBlocks");
-    depth = 240;
-    scale = uniform(BlocksScale);
-}
-
-void HillDriveBlocks::onDraw(Canvas& canvas) {
-    // Mirrored copies either side, meeting the picture's edges, so that the town fills the width however the road
-    // is shifted.
-    const double span = width();
-    drawSelf(canvas);
-    for (const double side : {-1, 1})
-        canvas.draw(sprite(), {x + side * (span - 1), y}, {.scale = {-scale.x, scale.y}});
-}
-
-void HillDriveHill2::onCreate() {
-    setSprite("spr_HillDriveHill2");
-    depth = 220;
-}
-
-void HillDriveHill2::onDraw(Canvas& canvas) {
-    drawSelf(canvas);
-    for (const double side : {-1, 1})
-        canvas.draw(sprite(), {x + side * width(), y}, {.scale = {-1, 1}});
-}
-
-void HillDriveHill3::onCreate() {
-    setSprite("spr_HillDriveHill3");
-    depth = 220;
-    direction = 180;
-}
-
-void HillDriveClouds::onCreate() {
-    setSprite("spr_HillDriveClouds");
-    depth = 180;
-    tSpd = CloudSpeed;
-}
-
-void HillDriveClouds::onStep() {
-    if (x >= viewWidth())
-        direction = 180;
-    else if (x <= -width())
-        direction = 0;
-    tX += polar(tSpd, direction).x;
-    x = tX - steeringShift;
 }
 
 HillDriveRoad::HillDriveRoad(const HillDriveView& view)

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "minigames/toilet/hill_drive/hill_drive_approach.h"
+#include "minigames/toilet/hill_drive/hill_drive_scenery.h"
 
 #include <algorithm>
 #include <array>
 
-// The road of the hill drive: a flat road picture in a simple perspective, lane dashes that fall from the horizon,
-// street lamps that come over the crest on both sides, and the scenery above the horizon. Steering never moves the
-// hero's car: it slides the road picture, and everything but the sky band is drawn shifted with it.
+// The road of the hill drive: a flat road picture in a simple perspective and lane dashes that fall from the horizon,
+// with the state that brings the lamps over the crest and sways the scenery. Steering never moves the hero's car: it
+// slides the road picture, and everything but the sky band is drawn shifted with it.
 namespace tobrik {
 
 /// The measures that the road is laid out by, from the view and the pictures.
@@ -61,86 +63,6 @@ private:
 
     double groundDepth = 0;
     Rect ground;
-    const double& steeringShift;
-};
-
-/// What lamps and enemy cars share: they wait below the horizon, rise over the crest, come down the road while they
-/// lead, and then speed up and grow until they have left the screen.
-class HillDriveApproaching : public Instance {
-public:
-    double tSpd = 0; ///< Its speed along its heading.
-    double tX = 0;   ///< Its position before the steering shift.
-    double tY = 0;
-    double direction = 90; ///< Its heading.
-    int riseDelay = 0;     ///< Frames that it waits at the waiting line before it rises.
-
-    /// Moves it along its heading, and places it on the shifted road.
-    void advance(double shift);
-
-protected:
-    void onCreate() override { tX = x, tY = y; }
-};
-
-class HillDriveStreetLight : public HillDriveApproaching {
-public:
-    explicit HillDriveStreetLight(bool isRight) : isRight(isRight) {}
-    const bool isRight;
-
-private:
-    void onCreate() override;
-    void onDraw(Canvas& canvas) override;
-};
-
-class HillDriveLeftStreetLights : public HillDriveStreetLight {
-public:
-    HillDriveLeftStreetLights() : HillDriveStreetLight(false) {}
-};
-
-class HillDriveRightStreetLights : public HillDriveStreetLight {
-public:
-    HillDriveRightStreetLights() : HillDriveStreetLight(true) {}
-};
-
-/// A layer of scenery that sways slowly to and fro about the middle, or that drifts across the sky.
-class HillDriveLayer : public Instance {
-public:
-    double tX = 0;
-    double tSpd = 0.1;
-    double direction = 0;
-
-    /// Turns round at these drawn x, moves, and follows the road's shift.
-    void drift(double turnLeft, double turnRight, double centre, double shift);
-};
-
-/// The band of sky over the horizon. It drifts left for ever, and tiles so that it never leaves a gap.
-class HillDriveBlue : public HillDriveLayer {
-    void onCreate() override;
-    void onStep() override { x -= 0.1; }
-    void onDraw(Canvas& canvas) override;
-};
-
-class HillDriveBlocks : public HillDriveLayer {
-    void onCreate() override;
-    void onDraw(Canvas& canvas) override;
-};
-
-class HillDriveHill2 : public HillDriveLayer {
-    void onCreate() override;
-    void onDraw(Canvas& canvas) override;
-};
-
-class HillDriveHill3 : public HillDriveLayer {
-    void onCreate() override;
-};
-
-class HillDriveClouds : public HillDriveLayer {
-public:
-    explicit HillDriveClouds(const double& shift) : steeringShift(shift) {}
-
-private:
-    void onCreate() override;
-    /// They drift whether the game runs or not.
-    void onStep() override;
     const double& steeringShift;
 };
 
@@ -207,19 +129,5 @@ private:
 
     double S = 0;
 };
-
-/// The approach of a side's lamps or of the enemy cars, with the values that tell them apart.
-struct HillDriveApproach {
-    double baseScale = 0.2; ///< At the horizon; one more at the bottom of the screen.
-    double leadHeading = 270;
-    double riseSpeed = 3;
-    double leadSpeed = 3;
-    double leadDistance = 20; ///< Below the horizon, where the next one starts rising.
-};
-
-/// One frame of the approach cycle for one of them. Gives true when the leader has gone far enough that the next
-/// should start.
-bool HillDriveApproachStep(HillDriveApproaching& item, HillDriveApproaching* leader, bool& isLeaderVisible,
-                           const HillDriveApproach& rule, const HillDriveView& view, double shift);
 
 } // namespace tobrik
