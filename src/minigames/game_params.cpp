@@ -71,4 +71,12 @@ double GameParam(std::string_view key) {
     return 0;
 }
 
+double PositiveGameParam(std::string_view key, double fallback) {
+    const double value = GameParam(key);
+    if (value > 0)
+        return value;
+    LogDebug("{}: {} is {}, so {} it is", miniData->gameTag, key, value, fallback);
+    return fallback;
+}
+
 } // namespace tobrik

@@ -15,4 +15,8 @@ void ReadGameParams(const IniFile& ini, std::string_view section, std::initializ
 /// A parameter of the running game. One that its hook didn't store gives 0 and is remembered as missing.
 double GameParam(std::string_view key);
 
+/// A parameter that must be above 0, or the game would stand still or divide by nothing. Anything else is logged
+/// and gives the fallback.
+double PositiveGameParam(std::string_view key, double fallback);
+
 } // namespace tobrik

@@ -22,15 +22,6 @@ constexpr double FailedSwingLands = 1.0 / 2;
 /// Leaves room for the sums of tenths of a second, which are not exact.
 constexpr double Leeway = 1e-9;
 
-/// A time of the parameters, which must be above 0, or a target would never come or never go.
-double readTime(std::string_view key) {
-    const double time = GameParam(key);
-    if (time > 0)
-        return time;
-    LogDebug("PunchingBagGameController: {} is {}, so a second it is", key, time);
-    return 1;
-}
-
 /// Takes a step off a time, unless that would bring it below its floor.
 void shorten(double& time, double step, double floor) {
     if (time - step >= floor - Leeway)
@@ -52,8 +43,9 @@ void MiniPunchingBag_Pause() {
 void PunchingBagGameController::onCreate() {
     MiniGameController::onCreate();
     timeDecrease = GameParam("gameSpeedUp");
-    saveAlarm2 = readTime("whenClickObjectAppear");
-    saveAlarm5 = readTime("clickObjectTimeLife");
+    // Times of 0 or less, and a target would never come or never go.
+    saveAlarm2 = PositiveGameParam("whenClickObjectAppear", 1);
+    saveAlarm5 = PositiveGameParam("clickObjectTimeLife", 1);
     gameScoreInc = static_cast<int>(std::clamp(GameParam("gameScoreIncrement"), 0.0, 10'000.0));
     const double size = SceneScale();
     punchBagStartBoxY = 310 * size;

@@ -12,15 +12,6 @@ namespace {
 /// The seconds before the first glass.
 constexpr double FirstGlass = 2;
 
-/// A parameter that must be above 0: a speed or a spacing of 0 would bring no glass, ever.
-double readPositive(std::string_view key, double fallback) {
-    const double value = GameParam(key);
-    if (value > 0)
-        return value;
-    LogDebug("BarController: {} is {}, so {} it is", key, value, fallback);
-    return fallback;
-}
-
 } // namespace
 
 void MiniBar_LoadParams(const IniFile& ini, std::string_view section) {
@@ -65,14 +56,15 @@ void BarController::onCreate() {
     }
     scoreLabel->colBack = engine::Red;
 
-    speedElements = readPositive("startSpeedItems", 2);
-    distance = readPositive("distanceBeetweenItems", 200);
+    // A speed or a spacing of 0 would bring no glass, ever.
+    speedElements = PositiveGameParam("startSpeedItems", 2);
+    distance = PositiveGameParam("distanceBeetweenItems", 200);
     acceleration = GameParam("acceleration");
     if (acceleration < 0) {
         LogDebug("BarController: acceleration is {}, so the glasses keep their speed", acceleration);
         acceleration = 0;
     }
-    animationSpeed = readPositive("animationSpeed", 1.5);
+    animationSpeed = PositiveGameParam("animationSpeed", 1.5);
 
     const double w = viewWidth();
     const double h = viewHeight();

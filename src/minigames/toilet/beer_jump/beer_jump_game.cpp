@@ -18,15 +18,6 @@ BeerJumpGameController* climb() {
     return first<BeerJumpGameController>();
 }
 
-/// A parameter that must be above 0, or the hero could not climb at all.
-double positiveParam(std::string_view key, double fallback) {
-    const double value = GameParam(key);
-    if (value > 0)
-        return value;
-    LogDebug("BeerJumpGameController: {} is {}, so {} it is", key, value, fallback);
-    return fallback;
-}
-
 int rowThreshold(std::string_view key) {
     return static_cast<int>(std::clamp(GameParam(key), -1.0, 1e9));
 }
@@ -90,11 +81,11 @@ void BeerJumpGameController::readParams() {
     gameScoreInc = std::clamp(GameParam("gameScoreIncrement"), 0.0, 10'000.0);
     thresholds = {rowThreshold("end5Platform"), rowThreshold("end4Platform"), rowThreshold("end3Platform"),
                   rowThreshold("end2Platform")};
-    speedJump = positiveParam("speedJump", 30);
-    speedSuperJump = positiveParam("speedSuperJump", 50);
+    speedJump = PositiveGameParam("speedJump", 30);
+    speedSuperJump = PositiveGameParam("speedSuperJump", 50);
     horizontalSpeed = GameParam("horizontalSpeed");
-    tobrikGravity = positiveParam("tobrikGravity", 1);
-    distanceBetweenPlatform = positiveParam("distanceBetweenPlatform", 300);
+    tobrikGravity = PositiveGameParam("tobrikGravity", 1);
+    distanceBetweenPlatform = PositiveGameParam("distanceBetweenPlatform", 300);
 }
 
 void BeerJumpGameController::placeStart() {
