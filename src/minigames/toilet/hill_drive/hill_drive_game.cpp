@@ -4,7 +4,6 @@
 #include "core/sound.h"
 #include "minigames/countdown.h"
 #include "minigames/steering.h"
-#include "ui/ui.h"
 
 #include <algorithm>
 
@@ -19,10 +18,7 @@ constexpr std::array<std::string_view, 3> CarPictures = {"spr_HillDriveEnemyCar1
                                                          "spr_HillDriveEnemyCar3"};
 
 constexpr double LaneSpread = 0.05;  ///< Of the view's width, between two lanes at the horizon.
-constexpr double CabinShare = 0.45;  ///< Of a car's height, from the top.
-constexpr double CabinInset = 0.17;  ///< Of a car's width, on either side of the cabin.
 constexpr double HiddenDepth = 1000; ///< Behind the road.
-constexpr double BumDepth = -900;    ///< In front of the cars.
 
 } // namespace
 
@@ -40,85 +36,6 @@ void MiniHillDrive_DriftSound(bool left, bool right) {
         PlaySound(DriftSound);
     else if (isPlaying && !left && !right)
         audio().stop(DriftSound);
-}
-
-std::array<Rect, 2> HillDriveCarOutline(const Instance& car) {
-    const Rect box = car.bounds();
-    const double cabinBottom = box.top + CabinShare * box.height();
-    const double inset = CabinInset * box.width();
-    return {Rect{box.left + inset, box.top, box.right - inset, cabinBottom},
-            Rect{box.left, cabinBottom, box.right, box.bottom}};
-}
-
-bool HillDriveCarsTouch(const Instance& one, const Instance& other) {
-    if (!one.touches(other))
-        return false;
-    for (const Rect& part : HillDriveCarOutline(one))
-        for (const Rect& otherPart : HillDriveCarOutline(other))
-            if (part.overlaps(otherPart))
-                return true;
-    return false;
-}
-
-void HillDriveTobrikCar::onCreate() {
-    setSprite("spr_HillDriveTobrikCar");
-    depth = -180;
-    animationSpeed = 0;
-    show(Parked);
-}
-
-void HillDriveTobrikCar::show(Look look, bool mirrored) {
-    setFrame(look);
-    scale.x = mirrored ? -1 : 1;
-}
-
-void HillDriveEnemyCar::onCreate() {
-    HillDriveApproaching::onCreate();
-    setSprite(picture);
-    depth = -100;
-    direction = 90;
-    scale = uniform(0.2);
-}
-
-void HillDriveBum::onCreate() {
-    setSprite("spr_HillDriveBum");
-    depth = BumDepth;
-    visible = false;
-    animationSpeed = 0;
-}
-
-void HillDriveBum::onStep() {
-    if (OpenPanel() || !visible)
-        return;
-    angle = randomReal(0, 360);
-    scale = uniform(randomReal(0.9, 2));
-    if (++lose_counter >= 5) {
-        setFrame(0);
-        animationSpeed = 0;
-        MiniGame_DataEnd();
-    }
-}
-
-void HillDriveCrashSmoke::onCreate() {
-    setSprite("spr_HillDriveCrashSmoke");
-    depth = -175;
-    visible = false;
-    animationSpeed = 0;
-    tint = Grey;
-}
-
-void HillDriveCrashSmoke::onStep() {
-    if (OpenPanel() || !visible)
-        return;
-    angle = randomReal(0, 360);
-    scale = uniform(randomReal(0.9, 2));
-}
-
-void HillDriveSmoke::onCreate() {
-    setSprite("spr_HillDriveSmoke");
-    depth = -190;
-    visible = false;
-    animationSpeed = 0.4;
 }
 
 void HillDriveGameController::onCreate() {
@@ -326,7 +243,7 @@ void HillDriveGameController::keepDepths() {
         car.depth = nearest - 1;
         smoke->depth = car.depth - 1;
         // On a tall display the road reaches further down, and so do the depths of what comes along it.
-        bum->depth = std::min(BumDepth, smoke->depth - 2);
+        bum->depth = std::min(HillDriveBum::Depth, smoke->depth - 2);
         // The wreck smokes from just behind the hero's car, over whatever hit it.
         crushSmoke->depth = car.depth + 0.5;
     }

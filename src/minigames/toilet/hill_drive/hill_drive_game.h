@@ -1,64 +1,11 @@
 #pragma once
 
 #include "minigames/game_controller.h"
-#include "minigames/toilet/hill_drive/hill_drive_approach.h"
+#include "minigames/toilet/hill_drive/hill_drive_cars.h"
+#include "minigames/toilet/hill_drive/hill_drive_effects.h"
 #include "minigames/toilet/hill_drive/hill_drive_road.h"
 
 namespace tobrik {
-
-/// The hero's car, seen from behind at the bottom of the screen. It never moves: steering slides the road.
-class HillDriveTobrikCar : public Instance {
-public:
-    enum Look { Parked, Straight, Turning };
-
-    double tobrikCarHSpd = 13; ///< How far the road slides in a frame of steering.
-
-    void show(Look look, bool mirrored = false);
-
-private:
-    void onCreate() override;
-};
-
-/// An oncoming car. It follows the lamps' approach in one of three lanes.
-class HillDriveEnemyCar : public HillDriveApproaching {
-public:
-    explicit HillDriveEnemyCar(int lane, Sprite picture) : lane(lane), picture(std::move(picture)) {}
-    const int lane;
-
-private:
-    void onCreate() override;
-    Sprite picture;
-};
-
-/// The explosion of a crash. It flickers for a few frames, and then the run ends.
-class HillDriveBum : public Instance {
-public:
-    int lose_counter = 0;
-
-private:
-    void onCreate() override;
-    void onStep() override;
-};
-
-/// The smoke that rises from the wreck.
-class HillDriveCrashSmoke : public Instance {
-    void onCreate() override;
-    void onStep() override;
-};
-
-/// The exhaust, puffing from behind the car while it drives.
-class HillDriveSmoke : public Instance {
-public:
-    int anim_count = 0;
-
-private:
-    void onCreate() override;
-};
-
-/// Where the solid parts of a car's picture lie on the screen: its body, and the narrower cabin above it. The car
-/// pictures are drawn to this outline, so that two cars crash only when their pictures meet.
-std::array<Rect, 2> HillDriveCarOutline(const Instance& car);
-bool HillDriveCarsTouch(const Instance& one, const Instance& other);
 
 /// The hill drive. After a countdown the hero's car drives on, and cars come down from the horizon toward it in three
 /// lanes, ever faster. He steers left and right to keep clear of them, and the first touch ends the run with an
