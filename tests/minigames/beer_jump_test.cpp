@@ -2,6 +2,8 @@
 #include "minigames/bots/beer_jump_bot.h"
 #include "minigames/run_controls.h"
 #include "minigames/toilet/beer_jump/beer_jump_game.h"
+#include "minigames/toilet/beer_jump/beer_jump_sills.h"
+#include "minigames/toilet/beer_jump/beer_jump_windows.h"
 #include "support/game.h"
 #include "support/panels.h"
 

@@ -2,6 +2,8 @@
 
 #include "minigames/bot.h"
 #include "minigames/toilet/beer_jump/beer_jump_game.h"
+#include "minigames/toilet/beer_jump/beer_jump_sills.h"
+#include "minigames/toilet/beer_jump/beer_jump_windows.h"
 
 #include <deque>
 #include <numeric>

@@ -1,6 +1,9 @@
 #include "minigames/toilet/beer_jump/beer_jump_game.h"
 
 #include "core/log.h"
+#include "minigames/toilet/beer_jump/beer_jump_helicopter.h"
+#include "minigames/toilet/beer_jump/beer_jump_sills.h"
+#include "minigames/toilet/beer_jump/beer_jump_windows.h"
 
 #include <algorithm>
 
@@ -11,7 +14,6 @@ namespace {
 /// The seconds before the first helicopter, and between the others.
 constexpr double FirstHelicopterFrom = 20, FirstHelicopterTo = 30;
 constexpr double NextHelicopterFrom = 15, NextHelicopterTo = 22;
-constexpr double HelicopterY = 175;
 constexpr int RowsAtStart = 6;
 
 BeerJumpGameController* climb() {
@@ -139,7 +141,7 @@ void BeerJumpGameController::onTimer(int slot) {
         MiniGameController::onTimer(slot);
         return;
     }
-    create<BeerJumpHelicopter>({viewWidth(), HelicopterY});
+    create<BeerJumpHelicopter>({viewWidth(), BeerJumpHelicopter::FlightY});
     arm(Helicopter, randomReal(NextHelicopterFrom, NextHelicopterTo) * frameRate());
 }
 

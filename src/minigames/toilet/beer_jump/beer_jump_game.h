@@ -4,6 +4,7 @@
 #include "minigames/toilet/beer_jump/beer_jump_items.h"
 #include "minigames/toilet/beer_jump/beer_jump_rows.h"
 #include "minigames/toilet/beer_jump/beer_jump_tobrik.h"
+#include "minigames/toilet/beer_jump/beer_jump_wall.h"
 
 #include <deque>
 

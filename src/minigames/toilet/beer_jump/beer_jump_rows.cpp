@@ -1,6 +1,7 @@
 #include "minigames/toilet/beer_jump/beer_jump_rows.h"
 
-#include "minigames/toilet/beer_jump/beer_jump_items.h"
+#include "minigames/toilet/beer_jump/beer_jump_sills.h"
+#include "minigames/toilet/beer_jump/beer_jump_windows.h"
 
 namespace tobrik {
 

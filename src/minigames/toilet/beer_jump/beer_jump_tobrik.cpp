@@ -3,6 +3,8 @@
 #include "core/sound.h"
 #include "minigames/steering.h"
 #include "minigames/toilet/beer_jump/beer_jump_game.h"
+#include "minigames/toilet/beer_jump/beer_jump_sills.h"
+#include "minigames/toilet/beer_jump/beer_jump_windows.h"
 #include "ui/ui.h"
 
 namespace tobrik {
