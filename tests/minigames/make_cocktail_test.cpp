@@ -1,4 +1,5 @@
 #include "core/mini_data.h"
+#include "minigames/make_cocktail/cocktail_item.h"
 #include "minigames/make_cocktail/make_cocktail_game.h"
 #include "minigames/run_controls.h"
 #include "support/panels.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/bot.h"
+#include "minigames/make_cocktail/cocktail_item.h"
 #include "minigames/make_cocktail/make_cocktail_game.h"
 
 #include <algorithm>
