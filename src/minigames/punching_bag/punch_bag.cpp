@@ -17,9 +17,6 @@ constexpr double ShudderSpeed = 0.2;
 /// Where the chain in its picture ends, above the top of the view, from the hook.
 constexpr double ChainX = 36;
 constexpr double ChainTop = -40;
-/// How a target pops up.
-constexpr double PopFrames = 9;
-constexpr double Overshoot = 1.7;
 
 bool isPlaying() {
     const auto* game = first<PunchingBagGameController>();
@@ -112,32 +109,6 @@ void PunchingBagPunchBag::onDraw(Canvas& canvas) {
         canvas.draw("spr_PunchingBagChain", chainFoot, {.scale = scale, .angle = angle});
     }
     drawSelf(canvas);
-}
-
-void PunchingBagClick::onCreate() {
-    setSprite("spr_PunchingBagClick");
-    scale = uniform(SceneScale());
-    depth = -1;
-}
-
-void PunchingBagClick::fail() {
-    failed = true;
-    setSprite("spr_PunchingBagFailClick");
-}
-
-void PunchingBagClick::onStep() {
-    ++age;
-    if (bag) {
-        moveTo(bag->carry(spot));
-        angle = bag->swing.shownAngle;
-    }
-}
-
-void PunchingBagClick::onDraw(Canvas& canvas) {
-    const double grown = std::min(1.0, age / PopFrames);
-    // Eases out past full size and back.
-    const double pop = 1 + (grown - 1) * (grown - 1) * ((Overshoot + 1) * (grown - 1) + Overshoot);
-    canvas.draw(sprite(), position(), {.scale = scale * pop, .angle = angle});
 }
 
 } // namespace tobrik

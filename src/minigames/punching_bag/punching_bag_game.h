@@ -2,6 +2,7 @@
 
 #include "minigames/game_controller.h"
 #include "minigames/punching_bag/punch_bag.h"
+#include "minigames/punching_bag/punching_bag_click.h"
 #include "minigames/punching_bag/punching_bag_tobrik.h"
 
 namespace tobrik {
