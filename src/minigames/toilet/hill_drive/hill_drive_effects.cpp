@@ -5,6 +5,20 @@
 
 namespace tobrik {
 
+namespace {
+
+/// The fire and smoke of a crash turn and change size at random every frame, while they are shown and no panel is
+/// open. Whether they did.
+bool flicker(Instance& fire) {
+    if (OpenPanel() || !fire.visible)
+        return false;
+    fire.angle = randomReal(0, 360);
+    fire.scale = uniform(randomReal(0.9, 2));
+    return true;
+}
+
+} // namespace
+
 void HillDriveBum::onCreate() {
     setSprite("spr_HillDriveBum");
     depth = Depth;
@@ -13,10 +27,8 @@ void HillDriveBum::onCreate() {
 }
 
 void HillDriveBum::onStep() {
-    if (OpenPanel() || !visible)
+    if (!flicker(*this))
         return;
-    angle = randomReal(0, 360);
-    scale = uniform(randomReal(0.9, 2));
     if (++lose_counter >= 5) {
         setFrame(0);
         animationSpeed = 0;
@@ -33,10 +45,7 @@ void HillDriveCrashSmoke::onCreate() {
 }
 
 void HillDriveCrashSmoke::onStep() {
-    if (OpenPanel() || !visible)
-        return;
-    angle = randomReal(0, 360);
-    scale = uniform(randomReal(0.9, 2));
+    flicker(*this);
 }
 
 void HillDriveSmoke::onCreate() {
