@@ -16,10 +16,6 @@ constexpr double FirstHelicopterFrom = 20, FirstHelicopterTo = 30;
 constexpr double NextHelicopterFrom = 15, NextHelicopterTo = 22;
 constexpr int RowsAtStart = 6;
 
-BeerJumpGameController* climb() {
-    return first<BeerJumpGameController>();
-}
-
 int rowThreshold(std::string_view key) {
     return static_cast<int>(std::clamp(GameParam(key), -1.0, 1e9));
 }
@@ -42,26 +38,6 @@ void MiniBeerJump_LoadParams(const IniFile& ini, std::string_view section) {
 
 void MiniBeerJump_Pause() {
     StopGame();
-}
-
-void BeerJumpPlatform::onCreate() {
-    if (randomInt(0, 3) == 3)
-        create<BeerJumpAddFeature>({x + randomReal(-100, viewWidth() - 100), y + randomReal(-100, 100)});
-}
-
-void BeerJumpPlatform::build() {
-    const BeerJumpGameController* game = climb();
-    if (!game || game->gameEnd)
-        return;
-    if (position == 0)
-        CreateGroundPlatforms(y);
-    else
-        CreatePlatforms(y, position, game->thresholds);
-}
-
-void BeerJumpPlatform::onDestroy() {
-    if (auto* game = climb())
-        game->replaceRow();
 }
 
 void BeerJumpGameController::onCreate() {

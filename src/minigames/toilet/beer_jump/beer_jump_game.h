@@ -10,19 +10,6 @@
 
 namespace tobrik {
 
-/// A row of the building: it lays out its sills and windows, and when it has scrolled away the building grows a new
-/// one on top.
-class BeerJumpPlatform : public BeerJumpItem {
-public:
-    int position = 0; ///< The row's number, from 0 at the bottom.
-
-    void build();
-
-private:
-    void onCreate() override;
-    void onDestroy() override;
-};
-
 /// The climb up the front of a block of flats. A touch starts the hero, who then jumps from sill to sill by himself;
 /// the player steers him in the air by tilting the phone, or by the arrow keys. The score counts the rows climbed.
 class BeerJumpGameController : public MiniGameController {

@@ -1,11 +1,16 @@
 #include "minigames/toilet/beer_jump/beer_jump_rows.h"
 
+#include "minigames/toilet/beer_jump/beer_jump_game.h"
 #include "minigames/toilet/beer_jump/beer_jump_sills.h"
 #include "minigames/toilet/beer_jump/beer_jump_windows.h"
 
 namespace tobrik {
 
 namespace {
+
+BeerJumpGameController* climb() {
+    return first<BeerJumpGameController>();
+}
 
 /// One in so many.
 bool oneIn(int sides) {
@@ -211,6 +216,26 @@ void CreateOnePlatform(double y, int row) {
             makeSill<BeerJumpSill>(column, y, row);
         makeWindowOrWoman(column, y, 5);
     }
+}
+
+void BeerJumpPlatform::onCreate() {
+    if (randomInt(0, 3) == 3)
+        create<BeerJumpAddFeature>({x + randomReal(-100, viewWidth() - 100), y + randomReal(-100, 100)});
+}
+
+void BeerJumpPlatform::build() {
+    const BeerJumpGameController* game = climb();
+    if (!game || game->gameEnd)
+        return;
+    if (position == 0)
+        CreateGroundPlatforms(y);
+    else
+        CreatePlatforms(y, position, game->thresholds);
+}
+
+void BeerJumpPlatform::onDestroy() {
+    if (auto* game = climb())
+        game->replaceRow();
 }
 
 } // namespace tobrik

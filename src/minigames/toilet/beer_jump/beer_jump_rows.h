@@ -1,11 +1,24 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "minigames/toilet/beer_jump/beer_jump_items.h"
 
 #include <array>
 
-// How the rows of window sills are laid out, from five sills in a row near the ground to one near the top.
+// The rows of window sills, and how they are laid out, from five sills in a row near the ground to one near the top.
 namespace tobrik {
+
+/// A row of the building: it lays out its sills and windows, and when it has scrolled away the building grows a new
+/// one on top.
+class BeerJumpPlatform : public BeerJumpItem {
+public:
+    int position = 0; ///< The row's number, from 0 at the bottom.
+
+    void build();
+
+private:
+    void onCreate() override;
+    void onDestroy() override;
+};
 
 /// The rows from which there are fewer sills in a row.
 struct SillThresholds {
