@@ -25,6 +25,11 @@ inline bool dice_roll(int sides, int value) {
     return randomInt(1, sides) == value;
 }
 
+/// Any one of the picture's frames, at random; 0 for a picture with none.
+inline int randomFrame(const Sprite& sprite) {
+    return randomInt(0, std::max(1, sprite.frameCount()) - 1);
+}
+
 struct Vec3 {
     double x = 0;
     double y = 0;

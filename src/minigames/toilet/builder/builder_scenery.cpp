@@ -17,7 +17,7 @@ void BuilderCloud::onCreate() {
     setSprite("spr_BuilderCloud");
     const int side = choose({-1, 1});
     moveTo({std::round(viewWidth() * (0.5 + CloudStart * side)), std::round(viewHeight() * randomReal(-0.5, 0.8))});
-    setFrame(randomInt(0, std::max(0, sprite().frameCount() - 1)));
+    setFrame(randomFrame(sprite()));
     animationSpeed = 0;
     angle = randomReal(-6, 6);
     const double size = randomReal(0.7, 1.2);
@@ -60,7 +60,7 @@ void BuilderCollapsed::onStep() {
 void BuilderDust::onCreate() {
     setSprite("spr_BuilderDust");
     alpha = 0;
-    setFrame(randomInt(0, std::max(0, sprite().frameCount() - 1)));
+    setFrame(randomFrame(sprite()));
     animationSpeed = 0;
     const double size = randomReal(0.7, 1.5);
     scale = {size * choose({-1, 1}), size};

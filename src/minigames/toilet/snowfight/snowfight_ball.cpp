@@ -1,6 +1,7 @@
 #include "minigames/toilet/snowfight/snowfight_ball.h"
 
 #include "core/sound.h"
+#include "core/values.h"
 #include "minigames/toilet/snowfight/snowfight_dog.h"
 #include "minigames/toilet/snowfight/snowfight_game.h"
 #include "minigames/toilet/snowfight/snowfight_player.h"
@@ -32,10 +33,6 @@ Colour SnowfightEitherSnow() {
     return chance(0.5) ? White : SnowfightYellow;
 }
 
-int SnowfightAnyFrame(const Sprite& sprite) {
-    return randomInt(0, std::max(1, sprite.frameCount()) - 1);
-}
-
 void SnowfightBurst(Vec2 point, int count, const std::function<Colour()>& tint) {
     for (int i = 0; i < count; ++i) {
         SnowfightParticle& flake = create<SnowfightParticle>(point);
@@ -49,7 +46,7 @@ void SnowfightBurst(Vec2 point, int count, const std::function<Colour()>& tint) 
 
 void SnowfightBall::onCreate() {
     setSprite("spr_SFBall");
-    setFrame(SnowfightAnyFrame(sprite()));
+    setFrame(randomFrame(sprite()));
     animationSpeed = 0;
     angle = randomInt(0, 360);
     scale = {0, 0};
@@ -126,7 +123,7 @@ void SnowfightBall::onCollisions() {
 
 void SnowfightParticle::onCreate() {
     setSprite("spr_SFParticle");
-    setFrame(SnowfightAnyFrame(sprite()));
+    setFrame(randomFrame(sprite()));
     animationSpeed = 0;
     scale = {0, 0};
     // A pull upwards at first, which turns downwards as it grows: the flakes puff up and then rain down.

@@ -14,9 +14,6 @@ inline constexpr Colour SnowfightYellow = rgb(0xFFA040);
 /// White or the enemies' yellow, at even odds: flakes of a burst where both kinds of snow met.
 Colour SnowfightEitherSnow();
 
-/// Any one of the picture's frames.
-int SnowfightAnyFrame(const Sprite& sprite);
-
 /// A snowball, the hero's or an enemy's.
 class SnowfightBall : public Instance {
 public:

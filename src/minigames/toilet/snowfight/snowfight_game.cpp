@@ -102,7 +102,7 @@ void SnowfightGameController::CreateRoomGC() {
     snowballs = snowballs_max = StockMax;
     const Sprite ball("spr_SFBall");
     for (SnowfightHeldBall& shown : ui_snowball)
-        shown = {SnowfightAnyFrame(ball), static_cast<double>(randomInt(0, 360))};
+        shown = {randomFrame(ball), static_cast<double>(randomInt(0, 360))};
     bonusValue = 4.0 / frameRate();
     bonusActive = false;
     dogIns = create<SnowfightDog>(playerPos + Vec2(200, 10));
@@ -277,8 +277,7 @@ void SnowfightGameController::nextPhase(int index) {
     case SnowfightPhaseKind::Standing:
         if (gameState == Playing) {
             phase = {SnowfightPhaseKind::WindingUp, 0, seconds(std::max(1.0, randomReal(1.5, 2) - 0.1 * level))};
-            cover.ball =
-                SnowfightHeldBall{SnowfightAnyFrame(Sprite("spr_SFBall")), static_cast<double>(randomInt(0, 360))};
+            cover.ball = SnowfightHeldBall{randomFrame(Sprite("spr_SFBall")), static_cast<double>(randomInt(0, 360))};
         } else {
             phase = {SnowfightPhaseKind::Standing, 0, randomSeconds(1.5, 6)};
         }
