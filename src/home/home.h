@@ -58,6 +58,8 @@ void SendRoomActionBehind(double panelDepth);
 void RestoreRoomActionDepth();
 /// Makes it a control of the open panel, which can be pressed, or releases it.
 void SetRoomActionGridComponent(bool isGridComponent);
+/// Where the room action button stands, if the room has one.
+std::optional<Rect> RoomActionBounds();
 /// What it does in the kitchen and at the bench: opens the inventory, or the shop if that is empty.
 void PressBtnRoomShop();
 

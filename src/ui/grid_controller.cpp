@@ -5,7 +5,6 @@
 #include "core/room_fades.h"
 #include "core/sound.h"
 #include "hero/hero.h"
-#include "home/flat/btn_room_action.h"
 #include "home/home.h"
 #include "services/services.h"
 #include "ui/btn_grid_close.h"
@@ -203,10 +202,10 @@ void GridController::placeGroups(const Layout& layout) {
     centreMiddleGroup();
     dropDecorations(layout);
     // The room's button stands in front of the shops; on a short display the scrolling rows stop above it.
-    if (layout.useRoomActionButton && marginBot > botPosY)
-        for (const BtnRoomAction& button : all<BtnRoomAction>())
-            if (button.bounds().left < left() + sprite().width() && button.bounds().top < botPosY)
-                botPosY = std::max(marginTop, button.bounds().top - layout.yPadding);
+    if (const std::optional<Rect> button = RoomActionBounds();
+        button && layout.useRoomActionButton && marginBot > botPosY && button->left < left() + sprite().width() &&
+        button->top < botPosY)
+        botPosY = std::max(marginTop, button->top - layout.yPadding);
     fitMiddleGroup(ScrollAreaInset);
 }
 

@@ -60,6 +60,12 @@ void SetRoomActionGridComponent(bool isGridComponent) {
         button.isGridComponent = isGridComponent;
 }
 
+std::optional<Rect> RoomActionBounds() {
+    if (const BtnRoomAction* button = first<BtnRoomAction>())
+        return button->bounds();
+    return std::nullopt;
+}
+
 void PressBtnRoomShop() {
     const BtnRoomAction* button = first<BtnRoomAction>();
     const Need room = userData->roomActive;
