@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine::sdl {
@@ -56,6 +57,14 @@ SDL_BlendMode blendMode(Blend blend) {
     return compose(drawn, drawn, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
+bool opaque(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.alpha == SDL_ALPHA_OPAQUE; });
+}
+
+bool opaque(std::span<const Vertex> vertices) {
+    return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.colour.alpha == SDL_ALPHA_OPAQUE; });
+}
+
 } // namespace
 
 struct Window::Device {
@@ -77,6 +86,7 @@ struct Window::DeviceTexture : Texture::Resource {
 
     std::weak_ptr<Device> owner;
     SDL_Texture* handle = nullptr; ///< Null if there are no pixels to be had.
+    bool opaque = false;           ///< Known only for pixels that come from a source.
 };
 
 Window::Window(Kind kind, const std::string& title, Vec2 size) : device(std::make_shared<Device>(kind)) {
@@ -108,18 +118,23 @@ Vec2 Window::pixelSize() const {
 }
 
 void Window::draw(Texture* target, const DrawState& state, std::span<const Vertex> vertices) {
-    SDL_Texture* texture = state.texture ? resolve(*state.texture).handle : nullptr;
+    const DeviceTexture* resolved = state.texture ? &resolve(*state.texture) : nullptr;
+    SDL_Texture* texture = resolved ? resolved->handle : nullptr;
     if ((state.texture && !texture) || !aimAt(target))
         return;
+    // Opaque pixels laid over the old ones replace them, whichever the blend: without blending, the rasteriser needn't
+    // read what is there, and it drops whatever was drawn earlier where they cover it.
+    const bool covers = state.blend == Blend::Normal && (!resolved || resolved->opaque) && opaque(vertices);
+    const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : blendMode(state.blend);
 
     SDL_Renderer* renderer = device->renderer.get();
     const auto& [left, top, right, bottom] = state.clip;
     const SDL_Rect clip = {left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(renderer, &clip);
     if (texture)
-        SDL_SetTextureBlendMode(texture, blendMode(state.blend));
+        SDL_SetTextureBlendMode(texture, mode);
     else
-        SDL_SetRenderDrawBlendMode(renderer, blendMode(state.blend));
+        SDL_SetRenderDrawBlendMode(renderer, mode);
 
     const Vertex& first = vertices.front();
     constexpr int Stride = sizeof(Vertex);
@@ -167,6 +182,7 @@ Window::DeviceTexture& Window::resolve(Texture& texture) {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (made->handle)
             SDL_UpdateTexture(made->handle, nullptr, image.row(0), image.width * int(sizeof(Pixel)));
+        made->opaque = opaque(image);
     }
     texture.resource = std::move(made);
     return static_cast<DeviceTexture&>(*texture.resource);
