@@ -1,11 +1,11 @@
 #include "engine/sdl/window.h"
 
+#include "engine/opacity.h"
 #include "engine/sdl/owned.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace engine::sdl {
@@ -57,14 +57,6 @@ SDL_BlendMode blendMode(Blend blend) {
     return compose(drawn, drawn, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
-bool opaque(const Image& image) {
-    return std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.alpha == SDL_ALPHA_OPAQUE; });
-}
-
-bool opaque(std::span<const Vertex> vertices) {
-    return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.colour.alpha == SDL_ALPHA_OPAQUE; });
-}
-
 } // namespace
 
 struct Window::Device {
@@ -86,7 +78,7 @@ struct Window::DeviceTexture : Texture::Resource {
 
     std::weak_ptr<Device> owner;
     SDL_Texture* handle = nullptr; ///< Null if there are no pixels to be had.
-    bool opaque = false;           ///< Known only for pixels that come from a source.
+    Opacity opacity;               ///< Known only for pixels that come from a source.
 };
 
 Window::Window(Kind kind, const std::string& title, Vec2 size) : device(std::make_shared<Device>(kind)) {
@@ -124,7 +116,7 @@ void Window::draw(Texture* target, const DrawState& state, std::span<const Verte
         return;
     // Opaque pixels laid over the old ones replace them, whichever the blend: without blending, the rasteriser needn't
     // read what is there, and it drops whatever was drawn earlier where they cover it.
-    const bool covers = state.blend == Blend::Normal && (!resolved || resolved->opaque) && opaque(vertices);
+    const bool covers = (resolved ? resolved->opacity : Opacity::plain()).covers(state, vertices);
     const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : blendMode(state.blend);
 
     SDL_Renderer* renderer = device->renderer.get();
@@ -182,7 +174,7 @@ Window::DeviceTexture& Window::resolve(Texture& texture) {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (made->handle)
             SDL_UpdateTexture(made->handle, nullptr, image.row(0), image.width * int(sizeof(Pixel)));
-        made->opaque = opaque(image);
+        made->opacity = Opacity::of(image);
     }
     texture.resource = std::move(made);
     return static_cast<DeviceTexture&>(*texture.resource);
